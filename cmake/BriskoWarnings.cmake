@@ -1,0 +1,11 @@
+# One place for the compiler flags that every target shares: strict warnings,
+# and the sanitizers when BRISKO_SANITIZE is on. Every target links
+# brisko_build_flags.
+add_library(brisko_build_flags INTERFACE)
+target_compile_options(brisko_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+
+if(BRISKO_SANITIZE)
+    target_compile_options(brisko_build_flags INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(brisko_build_flags INTERFACE -fsanitize=address,undefined)
+endif()

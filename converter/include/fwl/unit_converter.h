@@ -1,0 +1,103 @@
+#pragma once
+
+// FWLUnitConverter: conversion knowledge grouped by category of measure.
+//
+//   UnitConverter  one set per category, in order of first appearance
+//     └ UnitConversions  the records of one category, with derived pairs
+//         └ UnitConversion  one record: unit1 → unit2, factor, offset
+//
+// The program fills one UnitConverter from its data file at start, lists the
+// categories and their units from it, converts with ConvertValue, and writes
+// numbers and conversion rules for the user with FormatValue and ConvertDesc.
+// Category names are keys and ignore the letter case of A-Z; a set keeps the
+// name exactly as first added.
+//
+// Errors are exceptions (conversion_errors.h): SubscriptOutOfRangeError,
+// KeyNotFoundError, OverflowError, TypeMismatchError.
+//
+// Formatting rounds to the number of decimals asked for, starting from the
+// shortest decimal text that reads back as the same double (at most 17
+// significant digits; digits beyond them are written as zeros). Halves of that
+// decimal text round away from zero: 0.125 with 2 decimals gives 0.13, 2.5
+// with none gives 3, and 1.005 gives 1.01, as the user typed it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <fwl/conversion_errors.h>
+#include <fwl/folded_key.h>
+#include <fwl/number_text.h>
+#include <fwl/unit_conversion.h>
+#include <fwl/unit_conversions.h>
+#include <fwl/unit_converter_export.h>
+
+namespace fwl {
+
+class FWLUNITCONVERTER_EXPORT UnitConverter {
+public:
+    using Sets = std::vector<std::shared_ptr<UnitConversions>>;
+    using const_iterator = Sets::const_iterator;
+
+    UnitConverter() = default;
+    UnitConverter(const UnitConverter&) = delete;
+    UnitConverter& operator=(const UnitConverter&) = delete;
+
+    // Adds a conversion to the set of strCategory, creating the set first when
+    // the category is new (even if the set then rejects the record). An empty
+    // category name is a category like any other.
+    void Add(const std::string& strUnit1, const std::string& strUnit2, const std::string& strCategory,
+             double dblConversionFactor, double dblConversionOffset = 0.0, bool blnOffsetFirst = false);
+
+    // The rule for converting strUnit1 to strUnit2 in words, numbers formatted
+    // with FormatValue: "multiply by 1.80000 then add 32.000". "multiply by 1"
+    // for two equal units; "" when a name is empty or the pair is not stored.
+    std::string ConvertDesc(std::string_view strUnit1, std::string_view strUnit2, std::string_view strCategory,
+                            uint8_t bytDecPlacesFactor, uint8_t bytDecPlacesOffset, uint8_t bytUseSciBig,
+                            uint8_t bytUseSciSmall) const;
+
+    // The value itself for two equal units (exact comparison, no lookup); 0
+    // for a category that does not exist; else the set's conversion, which
+    // throws KeyNotFoundError for a pair that is not stored and OverflowError
+    // for a result beyond a double.
+    double ConvertValue(double dblValue, std::string_view strUnit1, std::string_view strUnit2,
+                        std::string_view strCategory) const;
+
+    bool Exists(std::string_view strCategory) const;
+
+    // A value for the user, in the regional number format: scientific form
+    // ("1.000E+6", "-5.00E-1") when the value is at least 10^bytUseSciBig or
+    // below 10^-bytUseSciSmall (so zero and every negative value), with
+    // bytDecPlaces decimals (one when 0); otherwise fixed form with digit
+    // grouping ("1,234.568"). Non-finite values give "Infinity", "-Infinity"
+    // or "NaN".
+    static std::string FormatValue(double dblValue, uint8_t bytDecPlaces, uint8_t bytUseSciBig,
+                                   uint8_t bytUseSciSmall);
+
+    // Iteration over the sets in order of first appearance (the NewEnum).
+    const_iterator begin() const { return m_sets.begin(); }
+    const_iterator end() const { return m_sets.end(); }
+
+    int32_t Count() const { return static_cast<int32_t>(m_sets.size()); }
+
+    // The set at a position from 1 to Count() (SubscriptOutOfRangeError
+    // otherwise) or of a category name (case ignored; KeyNotFoundError when
+    // there is none). The stored set itself is shared, never a copy.
+    std::shared_ptr<UnitConversions> Item(int32_t intPosition) const;
+    std::shared_ptr<UnitConversions> Item(std::string_view strCategory) const;
+
+    // The category's units joined with ";", "" when the category does not exist.
+    std::string SupportedUnits(std::string_view strCategory) const;
+
+private:
+    UnitConversions* Find(std::string_view strCategory) const;
+
+    Sets m_sets;
+    // Folded category name -> index into m_sets.
+    std::unordered_map<std::string, std::size_t, detail::FoldedKeyHash, detail::FoldedKeyEqual> m_keys;
+};
+
+} // namespace fwl

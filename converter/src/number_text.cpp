@@ -1,0 +1,212 @@
+// Reading numbers: the regional number settings, the full "numeric text"
+// check, and the leading-number reader. Both readers first reduce the text to
+// a plain C-form number ("-1234.5e3") and let std::from_chars convert it, so
+// the result never depends on the process's global C locale (which Qt sets).
+
+#include <fwl/number_text.h>
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <langinfo.h>
+#include <limits>
+#include <locale.h>
+
+namespace fwl {
+namespace {
+
+std::optional<RegionalNumberSettings>& SettingsSlot() {
+    static std::optional<RegionalNumberSettings> settings;
+    return settings;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Converts a C-form number. Overflow gives nothing; underflow gives a signed zero.
+std::optional<double> ToDouble(const std::string& plain) {
+    double value = 0.0;
+    const char* first = plain.data();
+    const char* last = plain.data() + plain.size();
+    auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc() && end == last)
+        return value;
+    if (error != std::errc::result_out_of_range || end != last)
+        return std::nullopt;
+    // Out of range: from_chars does not say in which direction. strtod_l in
+    // the C locale does, and agrees on the syntax of a C-form number.
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    errno = 0;
+    const double fallback = strtod_l(plain.c_str(), nullptr, cLocale);
+    if (std::isinf(fallback))
+        return std::nullopt;
+    return fallback;
+}
+
+bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix) {
+    return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
+}
+
+// The grouping symbols that the user may type: the regional one, and an
+// ordinary space where the regional one is a no-break space.
+std::size_t MatchGroupingSymbol(std::string_view text, std::size_t pos, const RegionalNumberSettings& s) {
+    if (s.groupingSymbol.empty() || s.groupingSymbol == s.decimalSeparator)
+        return 0;
+    if (StartsWith(text, pos, s.groupingSymbol))
+        return s.groupingSymbol.size();
+    const bool noBreakSpace =
+        s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" || s.groupingSymbol == "\xA0";
+    if (noBreakSpace && pos < text.size() && text[pos] == ' ')
+        return 1;
+    return 0;
+}
+
+std::size_t CountDigits(std::string_view text, std::size_t pos) {
+    std::size_t n = 0;
+    while (pos + n < text.size() && IsDigit(text[pos + n]))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+RegionalNumberSettings ReadUserRegionalNumberSettings() {
+    RegionalNumberSettings settings{".", ""};
+    locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (user == static_cast<locale_t>(nullptr))
+        return settings;
+    const char* decimal = nl_langinfo_l(RADIXCHAR, user);
+    const char* grouping = nl_langinfo_l(THOUSEP, user);
+    if (decimal != nullptr && *decimal != '\0')
+        settings.decimalSeparator = decimal;
+    if (grouping != nullptr)
+        settings.groupingSymbol = grouping;
+    freelocale(user);
+    return settings;
+}
+
+const RegionalNumberSettings& CurrentRegionalNumberSettings() {
+    auto& slot = SettingsSlot();
+    if (!slot)
+        slot = ReadUserRegionalNumberSettings();
+    return *slot;
+}
+
+void SetRegionalNumberSettings(const RegionalNumberSettings& settings) { SettingsSlot() = settings; }
+
+std::optional<double> ParseNumericText(std::string_view text) {
+    return ParseNumericText(text, CurrentRegionalNumberSettings());
+}
+
+std::optional<double> ParseNumericText(std::string_view text, const RegionalNumberSettings& s) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    text = text.substr(begin, end - begin);
+
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        if (text[pos] == '-')
+            plain += '-';
+        ++pos;
+    }
+
+    // Integer part: digits, optionally grouped by three.
+    std::size_t digits = CountDigits(text, pos);
+    plain.append(text.substr(pos, digits));
+    pos += digits;
+    bool anyDigit = digits > 0;
+    if (digits > 0) {
+        bool grouped = false;
+        while (std::size_t symbol = MatchGroupingSymbol(text, pos, s)) {
+            if (!grouped && digits > 3)
+                return std::nullopt;
+            const std::size_t group = CountDigits(text, pos + symbol);
+            if (group != 3)
+                return std::nullopt;
+            grouped = true;
+            plain.append(text.substr(pos + symbol, 3));
+            pos += symbol + 3;
+        }
+    }
+
+    // Fraction.
+    if (StartsWith(text, pos, s.decimalSeparator)) {
+        pos += s.decimalSeparator.size();
+        digits = CountDigits(text, pos);
+        plain += '.';
+        plain.append(text.substr(pos, digits));
+        pos += digits;
+        anyDigit = anyDigit || digits > 0;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+
+    // Exponent.
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        plain += 'e';
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            plain += text[pos];
+            ++pos;
+        }
+        digits = CountDigits(text, pos);
+        if (digits == 0)
+            return std::nullopt;
+        plain.append(text.substr(pos, digits));
+        pos += digits;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return ToDouble(plain);
+}
+
+bool IsNumericText(std::string_view text) { return ParseNumericText(text).has_value(); }
+
+double LeadingNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (IsBlank(text[pos]) || text[pos] == '\n' || text[pos] == '\r'))
+        ++pos;
+    std::string plain;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    std::size_t digits = CountDigits(text, pos);
+    plain.append(text.substr(pos, digits));
+    pos += digits;
+    bool anyDigit = digits > 0;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        digits = CountDigits(text, pos);
+        plain += '.';
+        plain.append(text.substr(pos, digits));
+        pos += digits;
+        anyDigit = anyDigit || digits > 0;
+    }
+    if (!anyDigit)
+        return 0.0;
+    // An exponent counts only when a digit follows it: "5E" is 5, "5E2x" is 500.
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        std::size_t at = pos + 1;
+        std::string exponent = "e";
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            exponent += text[at++];
+        digits = CountDigits(text, at);
+        if (digits > 0)
+            plain += exponent.append(text.substr(at, digits));
+    }
+    const std::optional<double> magnitude = ToDouble(plain);
+    const double value = magnitude ? *magnitude : std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
+}
+
+} // namespace fwl
