@@ -1,0 +1,522 @@
+#include "hive.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace fwl::hive {
+
+namespace {
+
+constexpr std::string_view kHeader = "REGEDIT4";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// regedit wraps hex data at 80 columns; a little less leaves room for ",\".
+constexpr std::size_t kHexLineWidth = 76;
+
+char FoldChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldChar(a[i]) != FoldChar(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StartsWithFolded(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsFolded(text.substr(0, prefix.size()), prefix);
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// 1 to maxDigits hex digits and nothing else.
+std::optional<std::uint32_t> ParseHexNumber(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (char c : text) {
+        const int digit = HexDigit(c);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        number = number * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return number;
+}
+
+// A quoted text with \\ and \" escapes, starting at text[pos] == '"'; pos ends
+// after the closing quote.
+std::optional<std::string> ParseQuoted(std::string_view text, std::size_t& pos) {
+    std::string result;
+    ++pos;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c == '"') {
+            ++pos;
+            return result;
+        }
+        if (c == '\\') {
+            if (pos + 1 >= text.size() || (text[pos + 1] != '\\' && text[pos + 1] != '"')) {
+                return std::nullopt;
+            }
+            result += text[pos + 1];
+            pos += 2;
+        } else {
+            result += c;
+            ++pos;
+        }
+    }
+    return std::nullopt;
+}
+
+// Comma-separated bytes of one or two hex digits; blank means no data.
+std::optional<std::string> ParseByteList(std::string_view text) {
+    std::string bytes;
+    if (TrimRight(TrimLeft(text)).empty()) {
+        return bytes;
+    }
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = TrimRight(TrimLeft(text.substr(0, comma)));
+        const auto byte = ParseHexNumber(item, 2);
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*byte);
+        if (comma == std::string_view::npos) {
+            return bytes;
+        }
+        text.remove_prefix(comma + 1);
+    }
+}
+
+class LineReader {
+public:
+    explicit LineReader(std::string_view text)
+        : m_text(text) {}
+
+    // The next line without its line end and trailing blanks; false at the end.
+    bool Next(std::string_view& line) {
+        if (m_pos >= m_text.size()) {
+            return false;
+        }
+        const std::size_t end = m_text.find('\n', m_pos);
+        const std::size_t stop = end == std::string_view::npos ? m_text.size() : end;
+        line = TrimRight(m_text.substr(m_pos, stop - m_pos));
+        m_pos = stop + 1;
+        return true;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+bool ParseSection(std::string_view line, std::string_view rootName, Hive& hive, Key*& current) {
+    if (line.size() < 2 || line.back() != ']') {
+        return false;
+    }
+    std::string_view path = line.substr(1, line.size() - 2);
+    if (!StartsWithFolded(path, rootName)) {
+        return false;
+    }
+    path.remove_prefix(rootName.size());
+    if (!path.empty()) {
+        if (path.front() != '\\') {
+            return false;
+        }
+        path.remove_prefix(1);
+        for (std::string_view rest = path;;) {
+            const std::size_t slash = rest.find('\\');
+            if (!IsValidKeyName(rest.substr(0, slash))) {
+                return false;
+            }
+            if (slash == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(slash + 1);
+        }
+        hive.Create(path);
+    }
+    current = hive.Find(path);
+    return current != nullptr;
+}
+
+bool ParseValue(std::string_view line, LineReader& lines, Key& key) {
+    std::size_t pos = 0;
+    std::string name;
+    if (line.front() == '@') {
+        pos = 1;
+    } else {
+        auto quoted = ParseQuoted(line, pos);
+        if (!quoted || !IsValidValueName(*quoted)) {
+            return false;
+        }
+        name = std::move(*quoted);
+    }
+    std::string_view rest = TrimLeft(line.substr(pos));
+    if (rest.empty() || rest.front() != '=') {
+        return false;
+    }
+    rest = TrimLeft(rest.substr(1));
+
+    if (!rest.empty() && rest.front() == '"') {
+        std::size_t end = 0;
+        auto text = ParseQuoted(rest, end);
+        if (!text || end != rest.size()) {
+            return false;
+        }
+        text->push_back('\0');
+        Hive::SetValue(key, name, kTypeSz, std::move(*text));
+        return true;
+    }
+    if (StartsWithFolded(rest, "dword:")) {
+        const auto number = ParseHexNumber(rest.substr(6), 8);
+        if (!number) {
+            return false;
+        }
+        std::string data(4, '\0');
+        for (std::size_t i = 0; i < 4; ++i) {
+            data[i] = static_cast<char>((*number >> (8 * i)) & 0xFF);
+        }
+        Hive::SetValue(key, name, kTypeDword, std::move(data));
+        return true;
+    }
+
+    std::uint32_t type = kTypeBinary;
+    if (StartsWithFolded(rest, "hex:")) {
+        rest.remove_prefix(4);
+    } else if (StartsWithFolded(rest, "hex(")) {
+        const std::size_t close = rest.find("):");
+        if (close == std::string_view::npos) {
+            return false;
+        }
+        const auto number = ParseHexNumber(rest.substr(4, close - 4), 8);
+        if (!number) {
+            return false;
+        }
+        type = *number;
+        rest.remove_prefix(close + 2);
+    } else {
+        return false;
+    }
+    std::string list(rest);
+    while (!list.empty() && list.back() == '\\') {
+        list.pop_back();
+        std::string_view next;
+        if (!lines.Next(next)) {
+            return false;
+        }
+        list += TrimLeft(next);
+    }
+    auto bytes = ParseByteList(list);
+    if (!bytes) {
+        return false;
+    }
+    Hive::SetValue(key, name, type, std::move(*bytes));
+    return true;
+}
+
+// Valid UTF-8 without control characters and with one terminating zero at the
+// end: what can stand between quotes and still be read by a person.
+bool IsPlainText(std::string_view data) {
+    if (data.empty() || data.back() != '\0') {
+        return false;
+    }
+    data.remove_suffix(1);
+    std::size_t i = 0;
+    while (i < data.size()) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c < 0x20 || c == 0x7F) {
+            return false;
+        }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t codePoint = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            codePoint = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            codePoint = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            codePoint = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > data.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(data[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+        if (overlong || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendHex(std::string& out, std::uint32_t number, int digits) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    do {
+        text.insert(text.begin(), kDigits[number & 0xF]);
+        number >>= 4;
+    } while (number != 0 || static_cast<int>(text.size()) < digits);
+    out += text;
+}
+
+void AppendValue(std::string& out, const Value& value) {
+    const std::size_t lineStart = out.size();
+    if (value.name.empty()) {
+        out += '@';
+    } else {
+        AppendQuoted(out, value.name);
+    }
+    out += '=';
+    if (value.type == kTypeSz && IsPlainText(value.data)) {
+        AppendQuoted(out, std::string_view(value.data).substr(0, value.data.size() - 1));
+    } else if (value.type == kTypeDword && value.data.size() == 4) {
+        std::uint32_t number = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            number |= static_cast<std::uint32_t>(static_cast<unsigned char>(value.data[i])) << (8 * i);
+        }
+        out += "dword:";
+        AppendHex(out, number, 8);
+    } else {
+        if (value.type == kTypeBinary) {
+            out += "hex:";
+        } else {
+            out += "hex(";
+            AppendHex(out, value.type, 1);
+            out += "):";
+        }
+        std::size_t column = out.size() - lineStart;
+        for (std::size_t i = 0; i < value.data.size(); ++i) {
+            if (i > 0) {
+                out += ',';
+                ++column;
+                if (column + 3 > kHexLineWidth) {
+                    out += "\\\n  ";
+                    column = 2;
+                }
+            }
+            AppendHex(out, static_cast<unsigned char>(value.data[i]), 2);
+            column += 2;
+        }
+    }
+    out += '\n';
+}
+
+} // namespace
+
+std::string FoldCase(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        c = FoldChar(c);
+    }
+    return folded;
+}
+
+bool IsValidValueName(std::string_view name) {
+    return name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+bool IsValidKeyName(std::string_view name) {
+    return !name.empty() && name.find('\\') == std::string_view::npos && IsValidValueName(name);
+}
+
+Hive::Hive() {
+    m_keys.emplace(std::string(), Key{});
+}
+
+Key* Hive::Find(std::string_view path) {
+    const auto it = m_keys.find(FoldCase(path));
+    return it == m_keys.end() ? nullptr : &it->second;
+}
+
+const Key* Hive::Find(std::string_view path) const {
+    const auto it = m_keys.find(FoldCase(path));
+    return it == m_keys.end() ? nullptr : &it->second;
+}
+
+bool Hive::Create(std::string_view path) {
+    bool created = false;
+    std::string parentPath;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        const std::string_view name = path.substr(start, end - start);
+        auto [it, inserted] = m_keys.try_emplace(FoldCase(path.substr(0, end)));
+        if (inserted) {
+            it->second.path = parentPath.empty() ? std::string(name) : parentPath + '\\' + std::string(name);
+            created = true;
+        }
+        parentPath = it->second.path;
+        start = end + 1;
+    }
+    return created;
+}
+
+bool Hive::HasSubkeys(std::string_view path) const {
+    if (path.empty()) {
+        return m_keys.size() > 1;
+    }
+    const std::string prefix = FoldCase(path) + '\\';
+    const auto it = m_keys.lower_bound(prefix);
+    return it != m_keys.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+}
+
+void Hive::Erase(std::string_view path) {
+    if (!path.empty()) {
+        m_keys.erase(FoldCase(path));
+    }
+}
+
+bool Hive::SetValue(Key& key, std::string_view name, std::uint32_t type, std::string data) {
+    auto [it, inserted] = key.values.try_emplace(FoldCase(name));
+    Value& value = it->second;
+    if (!inserted && value.type == type && value.data == data) {
+        return false;
+    }
+    if (inserted) {
+        value.name = std::string(name);
+    }
+    value.type = type;
+    value.data = std::move(data);
+    return true;
+}
+
+std::optional<Hive> ParseHive(std::string_view text, std::string_view rootName) {
+    if (text.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    Hive hive;
+    Key* current = nullptr;
+    bool sawHeader = false;
+    LineReader lines(text);
+    std::string_view line;
+    while (lines.Next(line)) {
+        line = TrimLeft(line);
+        if (line.empty()) {
+            continue;
+        }
+        if (!sawHeader) {
+            if (line != kHeader) {
+                return std::nullopt;
+            }
+            sawHeader = true;
+            continue;
+        }
+        bool ok = false;
+        switch (line.front()) {
+        case ';':
+            ok = true;
+            break;
+        case '[':
+            ok = ParseSection(line, rootName, hive, current);
+            break;
+        case '"':
+        case '@':
+            ok = current != nullptr && ParseValue(line, lines, *current);
+            break;
+        default:
+            break;
+        }
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    if (!sawHeader) {
+        return std::nullopt;
+    }
+    return hive;
+}
+
+std::string WriteHive(const Hive& hive, std::string_view rootName) {
+    std::string out(kHeader);
+    out += "\n\n";
+    for (const auto& [folded, key] : hive.Keys()) {
+        if (key.path.empty() && key.values.empty()) {
+            continue; // the root always exists
+        }
+        out += '[';
+        out += rootName;
+        if (!key.path.empty()) {
+            out += '\\';
+            out += key.path;
+        }
+        out += "]\n";
+        for (const auto& [name, value] : key.values) {
+            AppendValue(out, value);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace fwl::hive

@@ -1,0 +1,94 @@
+#pragma once
+
+// A hive's content in memory and its REGEDIT4 text form, without any file
+// access (hive_store does that), so that the parser can be fuzzed alone.
+//
+// Keys are held flat, by their path below the root folded to ASCII lower case
+// ("software\fenwood labs\brisko"), the root itself under the empty path;
+// every key's ancestors exist. Each key and value keeps the spelling it was
+// created with. Values hold their type and their exact bytes, so a text
+// without a terminating zero, or a value with no data, survives unchanged.
+//
+// Text form:
+//   REGEDIT4
+//
+//   [HKEY_CURRENT_USER\Software\Fenwood Labs\Brisko\Preferences]
+//   "MRU1"="C:\\Lists\\metric.bsk"
+//   "Empty"=hex(1):
+//   @="default value"
+//
+// A REG_SZ value that is a plain zero-terminated UTF-8 text without control
+// characters is written as a quoted text with \\ and \" escapes; a REG_DWORD
+// of four bytes as dword:xxxxxxxx; anything else as hex(n): bytes (hex: for
+// REG_BINARY), wrapped over lines that end in a backslash. Every key gets its
+// own section, so a key without values survives too. The parser accepts what
+// the writer writes plus what a person or regedit may add: blank lines,
+// ";" comments, CR LF line ends, a UTF-8 byte order mark, any letter case in
+// the root name and the type words, repeated sections (merged) and values
+// (the last one wins). Anything else makes the whole text unparseable, so
+// that a damaged hive is never taken for a smaller one.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fwl::hive {
+
+inline constexpr std::uint32_t kTypeSz = 1;
+inline constexpr std::uint32_t kTypeBinary = 3;
+inline constexpr std::uint32_t kTypeDword = 4;
+
+std::string FoldCase(std::string_view text);
+
+// A key or value name the text form can hold: no line break, no zero byte.
+// Key names also have no backslash and are not empty.
+bool IsValidValueName(std::string_view name);
+bool IsValidKeyName(std::string_view name);
+
+struct Value {
+    std::string name;
+    std::uint32_t type = 0;
+    std::string data;
+
+    bool operator==(const Value&) const = default;
+};
+
+struct Key {
+    std::string path;                    // as spelled, below the root; empty for the root
+    std::map<std::string, Value> values; // by folded name
+
+    bool operator==(const Key&) const = default;
+};
+
+class Hive {
+public:
+    Hive();
+
+    // Paths are names joined by single backslashes, without a leading or
+    // trailing one; the empty path is the root.
+    Key* Find(std::string_view path);
+    const Key* Find(std::string_view path) const;
+    // Creates every missing key along the path; true when one was created.
+    bool Create(std::string_view path);
+    bool HasSubkeys(std::string_view path) const;
+    void Erase(std::string_view path);
+
+    // Sets a value, keeping the spelling of an existing name; false when the
+    // value already held exactly this type and data.
+    static bool SetValue(Key& key, std::string_view name, std::uint32_t type, std::string data);
+
+    const std::map<std::string, Key>& Keys() const { return m_keys; }
+
+    bool operator==(const Hive&) const = default;
+
+private:
+    std::map<std::string, Key> m_keys; // by folded path
+};
+
+// rootName is the name sections begin with, e.g. "HKEY_CURRENT_USER".
+std::optional<Hive> ParseHive(std::string_view text, std::string_view rootName);
+std::string WriteHive(const Hive& hive, std::string_view rootName);
+
+} // namespace fwl::hive
