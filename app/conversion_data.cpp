@@ -1,0 +1,95 @@
+// LoadConversionData: the data file, line by line, into the converter.
+
+#include "app/conversion_data.h"
+
+#include "app/app_info.h"
+#include "app/path_functions.h"
+#include "app/text_stream.h"
+
+#include <fwl/number_text.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace brisko {
+namespace {
+
+constexpr std::string_view kVersionPrefix = "Version=";
+
+// The data file's number form: period as decimal point, no grouping.
+const fwl::RegionalNumberSettings kDataFileNumbers{".", ""};
+
+std::optional<double> DataNumber(std::string_view field) {
+    return fwl::ParseNumericText(field, kDataFileNumbers);
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const auto comma = line.find(',');
+        fields.push_back(line.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return fields;
+        line.remove_prefix(comma + 1);
+    }
+}
+
+} // namespace
+
+bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConverter,
+                        Preferences& objPreferences) {
+    if (!FileExists(strFile))
+        return false;
+    try {
+        FWLTextStream objStream;
+        objStream.OpenTextFile(strFile, 1, -1);
+        bool blnResult = false;
+        while (!objStream.AtEndOfStream()) {
+            const std::string strLine = objStream.ReadLine();
+            if (std::string_view(strLine).substr(0, kVersionPrefix.size()) == kVersionPrefix) {
+                objPreferences.SetDataVersion(strLine.substr(kVersionPrefix.size()));
+                continue;
+            }
+
+            const auto fields = SplitAtCommas(strLine);
+            if (fields.size() < 4)
+                continue;
+            const double dblFactor = DataNumber(fields[3]).value_or(0.0);
+            double dblOffset = 0.0;
+            bool blnOffsetFirst = false;
+            if (fields.size() >= 6) {
+                dblOffset = DataNumber(fields[4]).value_or(0.0);
+                blnOffsetFirst = DataNumber(fields[5]).value_or(0.0) != 0.0;
+            }
+            if (fields[0].empty() || fields[1].empty() || fields[2].empty() || !(dblFactor > 0.0))
+                continue;
+
+            objConverter.Add(std::string(fields[1]), std::string(fields[2]), std::string(fields[0]),
+                             dblFactor, dblOffset, blnOffsetFirst);
+            blnResult = true;
+        }
+        return blnResult;
+    } catch (const FileError&) {
+        // A file that exists but cannot be opened or read gets the same
+        // warning as a missing one; what was added before stays.
+        return false;
+    }
+}
+
+std::string DataFileWarningText(const std::string& strFile) {
+    std::string text = "Unable to read " + strFile + ".";
+    text += '\r';
+    text += "It is either missing, empty, or corrupt.";
+    text += '\r';
+    text += "If it is lost or missing, you can download a new copy from: ";
+    text += '\r';
+    text += std::string(kDataDownloadAddress) + ", ";
+    text += '\r';
+    text += "or you can re-install the program to replace the missing file.";
+    text += '\r';
+    text += "See Help for more information.";
+    return text;
+}
+
+} // namespace brisko

@@ -1,0 +1,40 @@
+#pragma once
+
+// The conversion data file: the program's only source of conversion
+// knowledge, read once at start into the converter.
+//
+// One record a line, fields split at every comma (no quoting, no trimming):
+//   category,unit from,unit to,factor[,offset,offset first]
+// A value in the first unit converts as value × factor + offset, or, when the
+// sixth field is a non-zero number, as (value + offset) × factor. Offset and
+// flag count only on lines with six fields or more (a five-field line loses
+// its offset); a field that is not a number reads as 0. A line that starts
+// with "Version=" names the data's version instead (the last one wins). Lines
+// with fewer than four fields, an empty category or unit, or a factor that is
+// not a number above 0 are skipped without a word.
+//
+// Numbers are read in the file's own form, with a period as the decimal
+// point, whatever the user's regional settings: the file is shipped with the
+// program, and a comma could not be its decimal separator anyway.
+
+#include <string>
+
+#include <fwl/unit_converter.h>
+
+#include "app/preferences.h"
+
+namespace brisko {
+
+// Reads the data file into objConverter and its last version line into
+// objPreferences.DataVersion. True when at least one record was handed to
+// objConverter.Add (which may still have stored nothing for it); false when
+// strFile is not an existing ordinary file, cannot be opened or read, or
+// holds no record.
+bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConverter,
+                        Preferences& objPreferences);
+
+// The warning shown when LoadConversionData returns false: six lines joined
+// by a CR alone, naming the data file's full path and where to get a new copy.
+std::string DataFileWarningText(const std::string& strFile);
+
+} // namespace brisko

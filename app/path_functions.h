@@ -1,0 +1,47 @@
+#pragma once
+
+// PathFunctions: the program's questions to the file system, each answered
+// with a plain value and never with an error.
+//
+//  - FileExists: does a directory search find an ordinary file? The data
+//    loader asks before it opens the data file.
+//  - FolderExists: can the path be made the current folder? The Options
+//    dialog asks before it accepts a default folder.
+//  - HomeFolder, DocumentsFolder: where a list-file dialog starts when the
+//    user chose no folder and no list file is open.
+//  - ProgramFolder: where the program's own files (the data file, the help
+//    file) lie.
+//
+// Paths are bytes, separated by "/". A "hidden" file is one whose name
+// begins with a dot.
+
+#include <string>
+
+namespace brisko {
+
+// True when a directory search for strPath finds an ordinary file: not a
+// folder, not a hidden file. The last path component may hold the
+// wildcards * (any run of characters) and ? (any one character); the path is
+// then true when any ordinary file in that folder matches. Any error (an
+// empty path, a missing or unreadable folder) gives false.
+bool FileExists(const std::string& strPath);
+
+// True when strPath can be made the current folder (it exists, is a folder,
+// and may be entered). The current folder is changed to strPath and back, and
+// is the same afterwards whatever the outcome. False for the empty path.
+bool FolderExists(const std::string& strPath);
+
+// The user's home folder ($HOME, else the account's entry), without a
+// trailing "/"; "/" when neither names one.
+std::string HomeFolder();
+
+// The user's documents folder, with a trailing "/": the XDG "DOCUMENTS"
+// folder (XDG_DOCUMENTS_DIR in ${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs,
+// else $HOME/Documents) when that folder exists, else the home folder.
+std::string DocumentsFolder();
+
+// The folder of the running executable, without a trailing "/"; "." when the
+// system cannot tell.
+std::string ProgramFolder();
+
+} // namespace brisko

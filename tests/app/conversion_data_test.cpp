@@ -1,0 +1,255 @@
+// LoadConversionData: version lines, the field rules, what is skipped, the
+// result flag, and files that cannot be read.
+
+#include "app/conversion_data.h"
+
+#include "app_test_support.h"
+
+#include <fwl/unit_converter.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace brisko {
+namespace {
+
+// One conversion to look at after loading: the value converted, or nullopt
+// when the pair must not be stored.
+struct Probe {
+    std::string category;
+    std::string unit1;
+    std::string unit2;
+    double value;
+    std::optional<double> expected;
+};
+
+class ConversionDataTest : public testing::AppTest {
+protected:
+    static void Check(const fwl::UnitConverter& converter, const Probe& probe) {
+        SCOPED_TRACE(probe.category + ": " + probe.unit1 + " -> " + probe.unit2);
+        const bool stored = converter.Exists(probe.category) &&
+                            converter.Item(probe.category)->Exists(probe.unit1, probe.unit2);
+        ASSERT_EQ(stored, probe.expected.has_value());
+        if (probe.expected) {
+            const double result =
+                converter.ConvertValue(probe.value, probe.unit1, probe.unit2, probe.category);
+            EXPECT_NEAR(result, *probe.expected, 1e-12 * std::max(1.0, std::fabs(*probe.expected)));
+        }
+    }
+};
+
+TEST_F(ConversionDataTest, FieldsVersionLinesAndSkippedLines) {
+    struct Row {
+        const char* what;
+        std::string content;
+        bool result;
+        std::string version; // DataVersion afterwards
+        std::vector<Probe> probes;
+    };
+    const Row rows[] = {
+        {"an empty file", "", false, "(unknown)", {}},
+        {"only a version line", "Version=2026.1\r\n", false, "2026.1", {}},
+        {"version lines anywhere, the last wins, commas and all",
+         "Version=1\r\nLength,meter,foot,3.2808399\r\nVersion=2, with,commas,5\r\n",
+         true,
+         "2, with,commas,5",
+         {{"Length", "meter", "foot", 1, 3.2808399}, {"Version=2", " with", "commas", 1, std::nullopt}}},
+        {"an empty version text", "Version=\r\nL,a,b,2\r\n", true, "(unknown)", {{"L", "a", "b", 1, 2}}},
+        {"a lower-case version line is data, skipped with few fields",
+         "version=1.0\r\n",
+         false,
+         "(unknown)",
+         {}},
+        {"a lower-case version line with four fields is a record",
+         "version=1,a,b,2\r\n",
+         true,
+         "(unknown)",
+         {{"version=1", "a", "b", 3, 6}}},
+        {"five fields lose the offset",
+         "Temperature,Celsius,Fahrenheit,1.8,32\r\n",
+         true,
+         "(unknown)",
+         {{"Temperature", "Celsius", "Fahrenheit", 100, 180}}},
+        {"six fields keep offset and flag",
+         "Temperature,Celsius,Fahrenheit,1.8,32,0\r\nTemperature,Fahrenheit,Rankine,1,459.67,1\r\n",
+         true,
+         "(unknown)",
+         {{"Temperature", "Celsius", "Fahrenheit", 100, 212},
+          {"Temperature", "Fahrenheit", "Celsius", 212, 100},
+          {"Temperature", "Fahrenheit", "Rankine", 32, 491.67},
+          {"Temperature", "Celsius", "Rankine", 0, std::nullopt}}},
+        {"offset-first flag: the word True is false, 1, -1 and 0.5 true",
+         "F,a,b,2,10,True\r\nF,c,d,2,10,1\r\nF,e,f,2,10,-1\r\nF,g,h,2,10,0.5\r\nF,i,j,2,10,\r\n",
+         true,
+         "(unknown)",
+         {{"F", "a", "b", 1, 12},
+          {"F", "c", "d", 1, 22},
+          {"F", "e", "f", 1, 22},
+          {"F", "g", "h", 1, 22},
+          {"F", "i", "j", 1, 12}}},
+        {"an offset that is not a number is 0",
+         "O,a,b,2,ten,0\r\n",
+         true,
+         "(unknown)",
+         {{"O", "a", "b", 3, 6}}},
+        {"fields beyond the sixth are ignored",
+         "S,a,b,2,1,0,junk,more\r\n",
+         true,
+         "(unknown)",
+         {{"S", "a", "b", 1, 3}}},
+        {"a factor of 0, negative, empty or not a number skips the line",
+         "K,a,b,0\r\nK,c,d,-2\r\nK,e,f,\r\nK,g,h,two\r\nK,i,j,1/2\r\nK,k,l,0x10\r\n",
+         false,
+         "(unknown)",
+         {{"K", "a", "b", 1, std::nullopt}, {"K", "c", "d", 1, std::nullopt}}},
+        {"an empty category or unit skips the line",
+         ",a,b,1\r\nE,,b,1\r\nE,a,,1\r\n",
+         false,
+         "(unknown)",
+         {{"", "a", "b", 1, std::nullopt}, {"E", "a", "b", 1, std::nullopt}}},
+        {"fewer than four fields and empty lines are skipped",
+         "Length,meter,foot\r\n\r\n,,,\r\nLength\r\n",
+         false,
+         "(unknown)",
+         {}},
+        {"blanks belong to the names",
+         "Length, meter,foot ,2\r\n",
+         true,
+         "(unknown)",
+         {{"Length", " meter", "foot ", 1, 2}, {"Length", "meter", "foot", 1, std::nullopt}}},
+        {"a blank name is not empty",
+         " , , ,2\r\n",
+         true,
+         "(unknown)",
+         {{" ", " ", " ", 1, std::nullopt}, {" ", " ", "  ", 1, std::nullopt}}},
+        {"blanks around numbers, signs and exponents",
+         "N,a,b, 2.5 \r\nN,c,d,+1E-05\r\nN,e,f,4,-3,0\r\n",
+         true,
+         "(unknown)",
+         {{"N", "a", "b", 2, 5}, {"N", "c", "d", 1, 1e-5}, {"N", "e", "f", 1, 1}}},
+        {"a grouping comma splits the number", "G,a,b,1,000\r\n", true, "(unknown)", {{"G", "a", "b", 7, 7}}},
+        {"equal units: handed over, nothing stored",
+         "Length,meter,meter,1\r\n",
+         true,
+         "(unknown)",
+         {{"Length", "meter", "meter", 1, std::nullopt}}},
+        {"the last line needs no line break",
+         "L,a,b,2\r\nL,c,b,4",
+         true,
+         "(unknown)",
+         {{"L", "c", "a", 1, 2}}},
+        {"LF and CR line ends",
+         "L,a,b,2\nL,c,b,4\rL,d,b,8\n",
+         true,
+         "(unknown)",
+         {{"L", "d", "a", 1, 4}, {"L", "d", "c", 1, 2}}},
+        {"a line feed is not part of a name", "L,a,b\n,2\r\n", false, "(unknown)", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fwl::UnitConverter converter;
+        Preferences preferences;
+        EXPECT_EQ(LoadConversionData(WriteFile("BriskoData.txt", row.content), converter, preferences),
+                  row.result);
+        EXPECT_EQ(preferences.DataVersion(), row.version);
+        for (const Probe& probe : row.probes)
+            Check(converter, probe);
+    }
+}
+
+TEST_F(ConversionDataTest, EqualUnitsStillCreateTheCategory) {
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    ASSERT_TRUE(
+        LoadConversionData(WriteFile("same.txt", "Length,meter,meter,1\r\n"), converter, preferences));
+    ASSERT_EQ(converter.Count(), 1);
+    EXPECT_EQ(converter.Item(1)->Count(), 0);
+}
+
+TEST_F(ConversionDataTest, FilesThatCannotBeReadGiveFalse) {
+    std::filesystem::create_directories(Scratch("folder.txt"));
+    const std::string hidden = WriteFile(".BriskoData.txt", "L,a,b,2\r\n");
+    struct Row {
+        const char* what;
+        std::string path;
+    };
+    const Row rows[] = {
+        {"a missing file", Scratch("missing.txt")},
+        {"a missing folder", Scratch("no/BriskoData.txt")},
+        {"a folder", Scratch("folder.txt")},
+        {"a hidden file", hidden},
+        {"the empty path", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fwl::UnitConverter converter;
+        Preferences preferences;
+        preferences.SetDataVersion("before");
+        EXPECT_FALSE(LoadConversionData(row.path, converter, preferences));
+        EXPECT_EQ(converter.Count(), 0);
+        EXPECT_EQ(preferences.DataVersion(), "before");
+    }
+}
+
+TEST_F(ConversionDataTest, AFileWithoutReadPermissionGivesFalseInsteadOfAnError) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may read any file";
+    const std::string path = WriteFile("locked.txt", "L,a,b,2\r\n");
+    ::chmod(path.c_str(), 0);
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    EXPECT_FALSE(LoadConversionData(path, converter, preferences));
+}
+
+TEST_F(ConversionDataTest, AWildcardPathThatMatchesIsNotOpenedLiterally) {
+    WriteFile("data/BriskoData.txt", "L,a,b,2\r\n");
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    EXPECT_FALSE(LoadConversionData(Scratch("data/*.txt"), converter, preferences));
+}
+
+// The data file writes its numbers with a period whatever the user's regional
+// settings; under a decimal comma with a period for grouping, "4.184" must
+// not become 4184, nor "0.001" 1.
+TEST_F(ConversionDataTest, NumbersAreReadInTheFilesOwnFormUnderAnyRegionalSettings) {
+    const std::string path =
+        WriteFile("numbers.txt", "Energy,calorie (cal),joule (J),4.184\r\n"
+                                 "Length,millimeter (mm),meter (m),0.001\r\n"
+                                 "Length,kilometer (km),meter (m),1000\r\n"
+                                 "Temperature,degree Celsius (C),kelvin (K),1,273.15,0\r\n");
+    const fwl::RegionalNumberSettings settings[] = {
+        {".", ","}, {",", "."}, {",", "\xE2\x80\xAF"}, {".", "'"}};
+    for (const auto& setting : settings) {
+        SCOPED_TRACE("decimal \"" + setting.decimalSeparator + "\" grouping \"" + setting.groupingSymbol +
+                     "\"");
+        fwl::SetRegionalNumberSettings(setting);
+        fwl::UnitConverter converter;
+        Preferences preferences;
+        ASSERT_TRUE(LoadConversionData(path, converter, preferences));
+        Check(converter, {"Energy", "calorie (cal)", "joule (J)", 1, 4.184});
+        Check(converter, {"Length", "millimeter (mm)", "meter (m)", 1, 0.001});
+        Check(converter, {"Length", "kilometer (km)", "millimeter (mm)", 1, 1e6});
+        Check(converter, {"Temperature", "degree Celsius (C)", "kelvin (K)", 0, 273.15});
+    }
+}
+
+TEST_F(ConversionDataTest, WarningTextNamesThePathInSixLines) {
+    const std::string text = DataFileWarningText("/opt/brisko/BriskoData.txt");
+    EXPECT_EQ(text, "Unable to read /opt/brisko/BriskoData.txt.\r"
+                    "It is either missing, empty, or corrupt.\r"
+                    "If it is lost or missing, you can download a new copy from: \r"
+                    "https://www.fenwoodlabs.com/brisko/data, \r"
+                    "or you can re-install the program to replace the missing file.\r"
+                    "See Help for more information.");
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+}
+
+} // namespace
+} // namespace brisko

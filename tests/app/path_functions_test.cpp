@@ -1,0 +1,131 @@
+// PathFunctions: what counts as an existing file or folder, wildcards, and the
+// current folder left as it was.
+
+#include "app/path_functions.h"
+
+#include "app_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brisko {
+namespace {
+
+class PathFunctionsTest : public testing::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        WriteFile("dir/data.txt", "x");
+        WriteFile("dir/.hidden", "x");
+        WriteFile("dir/sub/inner.txt", "x");
+        WriteFile("dir/a*b.txt", "x");
+        std::filesystem::create_directories(Scratch("dir/sub2.txt"));
+        std::filesystem::create_symlink(Scratch("dir/data.txt"), Scratch("dir/link.txt"));
+        std::filesystem::create_symlink(Scratch("dir/gone.txt"), Scratch("dir/dangling.txt"));
+    }
+
+    static std::string CurrentFolder() { return std::filesystem::current_path().string(); }
+};
+
+TEST_F(PathFunctionsTest, FileExistsFindsOrdinaryVisibleFiles) {
+    struct Row {
+        const char* path; // below the scratch folder
+        bool exists;
+    };
+    const Row rows[] = {
+        {"dir/data.txt", true},
+        {"dir/sub/inner.txt", true},
+        {"dir/link.txt", true},
+        {"dir/dangling.txt", false},
+        {"dir/sub", false},
+        {"dir/sub2.txt", false},
+        {"dir", false},
+        {"dir/.hidden", false},
+        {"dir/missing.txt", false},
+        {"dir/data.txt/", false},
+        {"dir/data.txt/x", false},
+        {"missing/data.txt", false},
+        {"dir/DATA.TXT", false},
+        {"dir/*.txt", true},
+        {"dir/dat?.txt", true},
+        {"dir/d*", true},
+        {"dir/*", true},
+        {"dir/????.txt", true},
+        {"dir/??.txt", false},
+        {"dir/???.txt", true}, // a*b.txt
+        {"dir/s*", false},
+        {"dir/.h*", false},
+        {"dir/*hidden", false},
+        {"dir/*.bsk", false},
+        {"dir/a*b.txt", true},
+        {"dir/*ner.txt", false},
+        {"dir/sub/*ner.txt", true},
+        {"dir/*in*.txt", true}, // link.txt, a link to an ordinary file
+        {"missing/*.txt", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FileExists(Scratch(row.path)), row.exists) << row.path;
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST_F(PathFunctionsTest, FileExistsWithARelativePath) {
+    const std::string before = CurrentFolder();
+    std::filesystem::current_path(Scratch("dir"));
+    EXPECT_TRUE(FileExists("data.txt"));
+    EXPECT_TRUE(FileExists("*.txt"));
+    EXPECT_FALSE(FileExists("sub"));
+    std::filesystem::current_path(before);
+}
+
+TEST_F(PathFunctionsTest, FolderExistsLeavesTheCurrentFolderAsItWas) {
+    struct Row {
+        std::string path;
+        bool exists;
+    };
+    const Row rows[] = {
+        {Scratch("dir"), true},
+        {Scratch("dir/sub"), true},
+        {Scratch("dir/sub/"), true},
+        {Scratch("dir/sub2.txt"), true},
+        {"/", true},
+        {"dir", false}, // relative to the test's current folder
+        {Scratch("dir/data.txt"), false},
+        {Scratch("dir/missing"), false},
+        {"", false},
+    };
+    const std::string before = CurrentFolder();
+    for (const Row& row : rows) {
+        EXPECT_EQ(FolderExists(row.path), row.exists) << row.path;
+        EXPECT_EQ(CurrentFolder(), before) << row.path;
+    }
+}
+
+TEST_F(PathFunctionsTest, FolderThatCannotBeEnteredDoesNotCount) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may enter any folder";
+    std::filesystem::create_directories(Scratch("closed"));
+    ::chmod(Scratch("closed").c_str(), 0);
+    EXPECT_FALSE(FolderExists(Scratch("closed")));
+}
+
+TEST_F(PathFunctionsTest, HomeFolderComesFromHome) {
+    ::setenv("HOME", (m_home + "//").c_str(), 1);
+    EXPECT_EQ(HomeFolder(), m_home);
+    ::unsetenv("HOME");
+    EXPECT_FALSE(HomeFolder().empty()) << "the account's entry stands in";
+}
+
+TEST_F(PathFunctionsTest, ProgramFolderHoldsTheRunningTestAndTheDataFile) {
+    const std::string folder = ProgramFolder();
+    EXPECT_TRUE(FolderExists(folder));
+    EXPECT_TRUE(FileExists(folder + "/app_tests"));
+    EXPECT_TRUE(FileExists(folder + "/BriskoData.txt"))
+        << "the build copies the data file beside the programs";
+}
+
+} // namespace
+} // namespace brisko
