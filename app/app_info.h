@@ -20,8 +20,11 @@ inline constexpr int kAppVersionRevision = BRISKO_VERSION_REVISION;
 // "1.0.0": major, minor and revision joined with periods.
 inline constexpr char kAppVersionText[] = BRISKO_VERSION_TEXT;
 
+// The maker's web address, as the splash window shows it.
+inline constexpr char kAppWebSite[] = "fenwoodlabs.example";
+
 // The web page that offers a fresh copy of the conversion data file, named in
 // the warning shown when the file cannot be read.
-inline constexpr char kDataDownloadAddress[] = "https://www.fenwoodlabs.com/brisko/data";
+inline constexpr char kDataDownloadAddress[] = "https://www.fenwoodlabs.example/brisko/data";
 
 } // namespace brisko

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh default
-echo "The program itself is not part of this build yet; the libraries are built."
+exec build/default/bin/brisko "$@"

@@ -1,0 +1,130 @@
+#pragma once
+
+// A main window on the offscreen platform, as a user meets it: its own
+// settings folder, twips pinned at 15 a pixel, a decimal point, a small
+// converter whose results are easy to check, and every message box answered
+// by the test and recorded.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+#include <fwl/unit_converter.h>
+
+#include "app/preferences.h"
+#include "ui/main/conversion_panel.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/results_model.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/sorted_combo_box.h"
+#include "ui/platform/twips.h"
+
+namespace brisko::ui::testing {
+
+inline void FillTestConverter(fwl::UnitConverter& converter) {
+    converter.Add("foot", "meter", "Length", 0.3048);
+    converter.Add("inch", "meter", "Length", 0.0254);
+    converter.Add("mile", "meter", "Length", 1609.344);
+    converter.Add("millimeter", "meter", "Length", 0.001);
+    converter.Add("Celsius", "Fahrenheit", "Temperature", 1.8, 32);
+    // Two groups joined by one line: A and D share no stored pair.
+    converter.Add("A", "B", "Joined", 2);
+    converter.Add("C", "D", "Joined", 5);
+    converter.Add("B", "C", "Joined", 7);
+    converter.Add("tiny", "huge", "Huge", 1e300);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+        SetTwipsPerPixelForTesting(15);
+        fwl::SetRegionalNumberSettings({".", ","});
+        m_previousPresenter = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {
+            messages.push_back(request);
+            if (answers.empty())
+                return MessageAnswer::Ok;
+            const MessageAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        FillTestConverter(converter);
+    }
+
+    void TearDown() override {
+        window.reset();
+        SetMessagePresenter(m_previousPresenter);
+    }
+
+    // Reads the stored settings and opens the window as start-up does.
+    void Open() {
+        preferences = std::make_unique<Preferences>();
+        preferences->ReadApplicationPreferences();
+        window = std::make_unique<frmMain>(*preferences, converter);
+        window->UpdateCaption();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Closes the window as the user would, and forgets it.
+    void CloseWindow() {
+        window->close();
+        window.reset();
+    }
+
+    ConversionPanel& Panel() { return window->Panel(); }
+
+    // Types into whatever has the focus.
+    static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void Focus(QWidget* widget) {
+        widget->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), widget) << widget->objectName().toStdString();
+    }
+    // Picks category, units and value by typing, as a user would.
+    void Choose(const QString& category, const QString& from, const QString& to) {
+        Focus(Panel().cboCategory);
+        Type(category);
+        Key(Qt::Key_Tab);
+        Type(from);
+        Key(Qt::Key_Tab);
+        Type(to);
+        Key(Qt::Key_Tab);
+    }
+
+    QStringList MessageTexts() const {
+        QStringList texts;
+        for (const auto& message : messages)
+            texts.append(message.text);
+        return texts;
+    }
+
+    QTemporaryDir m_home;
+    fwl::UnitConverter converter;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<frmMain> window;
+    std::vector<MessageRequest> messages;
+    std::deque<MessageAnswer> answers;
+
+private:
+    MessagePresenter m_previousPresenter;
+};
+
+} // namespace brisko::ui::testing

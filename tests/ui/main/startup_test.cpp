@@ -1,0 +1,62 @@
+// Start-up end to end: the data file read or the warning shown, the splash
+// shown, the main window loaded hidden and shown when the splash closes.
+
+#include <QFile>
+
+#include "app/preferences.h"
+#include "main_window_fixture.h"
+#include "ui/splash/frm_splash.h"
+#include "ui/sub_main.h"
+
+namespace brisko::ui::testing {
+namespace {
+
+class StartUpTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        ReleaseMain();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(StartUpTest, ShippedDataLoadsAndTheSplashHandsOver) {
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(DataFilePath())));
+    StartUp(DataFilePath());
+    EXPECT_TRUE(messages.empty());
+    ASSERT_NE(MainWindow(), nullptr);
+    ASSERT_NE(SplashWindow(), nullptr);
+    EXPECT_TRUE(MainWindow()->IsLoaded());
+    EXPECT_FALSE(MainWindow()->isVisible());
+    EXPECT_TRUE(SplashWindow()->isVisible());
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Brisko"));
+    EXPECT_GE(MainWindow()->Panel().cboCategory->ListCount(), 30);
+    EXPECT_NE(objPreferences->DataVersion(), "(unknown)");
+
+    QTest::keyClick(SplashWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(MainWindow()->isVisible());
+    QTRY_VERIFY(SplashWindow() == nullptr);
+}
+
+TEST_F(StartUpTest, UnreadableDataFileIsReportedAndTheProgramGoesOn) {
+    const std::string missing = (m_home.path() + QStringLiteral("/nowhere/BriskoData.txt")).toStdString();
+    StartUp(missing);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::OkHelp);
+    const QStringList lines = messages[0].text.split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("Unable to read ") + QString::fromStdString(missing) + QStringLiteral("."));
+    EXPECT_EQ(lines[1], QStringLiteral("It is either missing, empty, or corrupt."));
+    EXPECT_EQ(lines[2], QStringLiteral("If it is lost or missing, you can download a new copy from: "));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(", ")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(lines[4], QStringLiteral("or you can re-install the program to replace the missing file."));
+    EXPECT_EQ(lines[5], QStringLiteral("See Help for more information."));
+    EXPECT_FALSE(messages[0].text.contains(QLatin1Char('\n')));
+
+    ASSERT_NE(MainWindow(), nullptr);
+    EXPECT_EQ(MainWindow()->Panel().cboCategory->ListCount(), 0);
+}
+
+} // namespace
+} // namespace brisko::ui::testing

@@ -1,0 +1,316 @@
+#include "ui/main/conversion_panel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <fwl/unit_converter.h>
+
+#include "app/preferences.h"
+#include "ui/main/control_functions.h"
+#include "ui/platform/control_events.h"
+#include "ui/platform/local_text.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/sorted_combo_box.h"
+#include "ui/platform/twips.h"
+
+namespace brisko::ui {
+namespace {
+
+const QString kCategoryMessage = QStringLiteral("You must select a category from the list.");
+const QString kUnitMessage = QStringLiteral("You must select a unit from the list.");
+const QString kValueMessage = QStringLiteral("You must enter an numeric value.\r"
+                                             "Fractions should be entered as their decimal equivalent.");
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+template <typename Widget>
+Widget* Place(QWidget* parent, const char* name, const QString& accessibleName, double left, double top,
+              double width, double height) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(accessibleName);
+    widget->setGeometry(TwipsRect(left, top, width, height));
+    return widget;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                   double width, double height) {
+    auto* label = Place<QLabel>(parent, name, caption, left, top, width, height);
+    label->setText(caption);
+    return label;
+}
+
+QGroupBox* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                      double width, double height) {
+    auto* frame = Place<QGroupBox>(parent, name, caption, left, top, width, height);
+    frame->setTitle(caption);
+    return frame;
+}
+
+void MakeReadOnly(QLineEdit* box) {
+    box->setReadOnly(true);
+    // Read-only boxes wear the button face, so they do not look like fields
+    // to type in; they can still be focused with the mouse to copy from.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    box->setFocusPolicy(Qt::ClickFocus);
+}
+
+} // namespace
+
+ConversionPanel::ConversionPanel(QWidget* fraData, Preferences& preferences, const fwl::UnitConverter& converter)
+    : QObject(fraData), m_fraData(fraData), m_preferences(preferences), m_converter(converter) {
+    CreateControls(fraData);
+    ConnectEvents();
+}
+
+void ConversionPanel::CreateControls(QWidget* fraData) {
+    fraUnits = PlaceFrame(fraData, "fraUnits", QStringLiteral("Units"), 60, 60, 4155, 1815);
+    lblCategory = PlaceLabel(fraUnits, "lblCategory", QStringLiteral("Category:"), 240, 300, 795, 255);
+    cboCategory = Place<SortedComboBox>(fraUnits, "cboCategory", QStringLiteral("Category"), 1320, 240, 2595, 315);
+    lblUnitFrom = PlaceLabel(fraUnits, "lblUnitFrom", QStringLiteral("Convert From:"), 240, 660, 1095, 255);
+    cboUnitFrom =
+        Place<SortedComboBox>(fraUnits, "cboUnitFrom", QStringLiteral("Convert from unit"), 1320, 600, 2595, 315);
+    lblUnitTo = PlaceLabel(fraUnits, "lblUnitTo", QStringLiteral("To:"), 240, 1020, 1035, 255);
+    cboUnitTo = Place<SortedComboBox>(fraUnits, "cboUnitTo", QStringLiteral("Convert to unit"), 1320, 960, 2595, 315);
+    txtFactor = Place<QLineEdit>(fraUnits, "txtFactor", QStringLiteral("Conversion rule"), 240, 1320, 3675, 315);
+    MakeReadOnly(txtFactor);
+
+    fraParameters = PlaceFrame(fraData, "fraParameters", QStringLiteral("Convert Value"), 60, 1980, 4155, 1095);
+    lblValue = PlaceLabel(fraParameters, "lblValue", QStringLiteral("Value:"), 240, 300, 675, 255);
+    txtValue = Place<QLineEdit>(fraParameters, "txtValue", QStringLiteral("Value"), 1320, 240, 1395, 315);
+    lblResult = PlaceLabel(fraParameters, "lblResult", QStringLiteral("Result:"), 240, 660, 735, 255);
+    txtResult = Place<QLineEdit>(fraParameters, "txtResult", QStringLiteral("Result"), 1320, 600, 1395, 315);
+    MakeReadOnly(txtResult);
+    cmdAddToList =
+        Place<QToolButton>(fraParameters, "cmdAddToList", QStringLiteral("Add to List"), 2940, 240, 975, 675);
+    cmdAddToList->setText(QStringLiteral("Add to List"));
+    cmdAddToList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    cmdAddToList->setFocusPolicy(Qt::StrongFocus);
+
+    fraQuickChart = PlaceFrame(fraData, "fraQuickChart", QStringLiteral("Quick List"), 60, 3180, 4155, 1875);
+    lblStartValue = PlaceLabel(fraQuickChart, "lblStartValue", QStringLiteral("Start Value:"), 240, 360, 975, 255);
+    txtStartValue = Place<QLineEdit>(fraQuickChart, "txtStartValue", QStringLiteral("Start value"), 1320, 300, 1395, 315);
+    lblIncrement = PlaceLabel(fraQuickChart, "lblIncrement", QStringLiteral("Increment:"), 240, 720, 795, 255);
+    txtIncrement = Place<QLineEdit>(fraQuickChart, "txtIncrement", QStringLiteral("Increment"), 1320, 660, 1395, 315);
+    lblEndValue = PlaceLabel(fraQuickChart, "lblEndValue", QStringLiteral("End Value:"), 240, 1080, 795, 255);
+    txtEndValue = Place<QLineEdit>(fraQuickChart, "txtEndValue", QStringLiteral("End value"), 1320, 1020, 1395, 315);
+    lblCount = PlaceLabel(fraQuickChart, "lblCount", QStringLiteral("Max Count:"), 240, 1440, 1035, 255);
+    txtCount = Place<QLineEdit>(fraQuickChart, "txtCount", QStringLiteral("Maximum count"), 1320, 1380, 1395, 315);
+    cmdFillList = Place<QPushButton>(fraQuickChart, "cmdFillList", QStringLiteral("Fill List"), 2940, 300, 975, 675);
+    cmdFillList->setText(QStringLiteral("Fill List"));
+
+    lblCategory->setBuddy(cboCategory);
+    lblUnitFrom->setBuddy(cboUnitFrom);
+    lblUnitTo->setBuddy(cboUnitTo);
+    lblValue->setBuddy(txtValue);
+    lblResult->setBuddy(txtResult);
+    lblStartValue->setBuddy(txtStartValue);
+    lblIncrement->setBuddy(txtIncrement);
+    lblEndValue->setBuddy(txtEndValue);
+    lblCount->setBuddy(txtCount);
+
+    QWidget::setTabOrder(cboCategory, cboUnitFrom);
+    QWidget::setTabOrder(cboUnitFrom, cboUnitTo);
+    QWidget::setTabOrder(cboUnitTo, txtValue);
+    QWidget::setTabOrder(txtValue, cmdAddToList);
+    QWidget::setTabOrder(cmdAddToList, txtStartValue);
+    QWidget::setTabOrder(txtStartValue, txtIncrement);
+    QWidget::setTabOrder(txtIncrement, txtEndValue);
+    QWidget::setTabOrder(txtEndValue, txtCount);
+    QWidget::setTabOrder(txtCount, cmdFillList);
+}
+
+void ConversionPanel::ConnectEvents() {
+    for (SortedComboBox* box : {cboCategory, cboUnitFrom, cboUnitTo}) {
+        connect(box, &QComboBox::editTextChanged, this, &ConversionPanel::UpdateButtons);
+        OnKeyPress(box, [box](int& keyAscii) { AutoCompleteCombo(box, keyAscii, true); });
+    }
+
+    connect(cboCategory, &SortedComboBox::EntryPicked, this, [this] {
+        FillUnits();
+        UpdateButtons();
+    });
+    OnKeyDown(cboCategory, [this](int key, Qt::KeyboardModifiers) {
+        if (IsEnterKey(key))
+            FillUnits();
+    });
+    OnFocusLost(cboCategory, [this] { FillUnits(); });
+
+    connect(cboUnitFrom, &SortedComboBox::EntryPicked, this, [this] {
+        UpdateFactor();
+        UpdateResult();
+        UpdateButtons();
+    });
+    OnKeyDown(cboUnitFrom, [this](int key, Qt::KeyboardModifiers) {
+        if (IsEnterKey(key)) {
+            UpdateFactor();
+            UpdateResult();
+        }
+    });
+    OnFocusLost(cboUnitFrom, [this] {
+        ValidateUnitFrom();
+        UpdateFactor();
+        UpdateResult();
+    });
+
+    connect(cboUnitTo, &SortedComboBox::EntryPicked, this, [this] {
+        UpdateButtons();
+        UpdateFactor();
+        UpdateResult();
+    });
+    OnKeyDown(cboUnitTo, [this](int key, Qt::KeyboardModifiers) {
+        if (IsEnterKey(key)) {
+            UpdateFactor();
+            UpdateResult();
+        }
+    });
+    OnFocusLost(cboUnitTo, [this] {
+        ValidateUnitTo();
+        UpdateFactor();
+        UpdateResult();
+    });
+
+    connect(txtValue, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);
+    OnKeyDown(txtValue, [this](int key, Qt::KeyboardModifiers) {
+        if (IsEnterKey(key))
+            UpdateResult();
+    });
+    OnFocusLost(txtValue, [this] { CheckValue(); });
+
+    connect(txtStartValue, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);
+    connect(txtIncrement, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);
+}
+
+void ConversionPanel::ClearFields() {
+    for (SortedComboBox* box : {cboCategory, cboUnitFrom, cboUnitTo})
+        box->SetText(QString());
+    for (QLineEdit* box : {txtFactor, txtValue, txtResult, txtStartValue, txtIncrement, txtEndValue, txtCount})
+        box->setText(QString());
+    // Setting a text that is already empty signals nothing.
+    UpdateButtons();
+}
+
+void ConversionPanel::FillCategories() {
+    cboCategory->ClearList();
+    for (const auto& set : m_converter)
+        cboCategory->AddItem(FromLocal8Bit(set->Category()));
+}
+
+bool ConversionPanel::FillUnits() {
+    const QString category = cboCategory->Text();
+    const bool known = !category.isEmpty() && m_converter.Exists(ToLocal8Bit(category));
+    if (!known) {
+        for (SortedComboBox* box : {cboUnitFrom, cboUnitTo}) {
+            box->ClearList();
+            box->SetText(QString());
+        }
+        strLastCategory = category;
+        if (!category.isEmpty())
+            Refuse(cboCategory, kCategoryMessage);
+        return false;
+    }
+    if (category != strLastCategory) {
+        for (SortedComboBox* box : {cboUnitFrom, cboUnitTo}) {
+            box->ClearList();
+            box->SetText(QString());
+        }
+        txtFactor->setText(QString());
+        txtResult->setText(QString());
+        const QString units = FromLocal8Bit(m_converter.SupportedUnits(ToLocal8Bit(category)));
+        if (!units.isEmpty()) {
+            for (const QString& unit : units.split(QLatin1Char(';'))) {
+                cboUnitFrom->AddItem(unit);
+                cboUnitTo->AddItem(unit);
+            }
+        }
+    }
+    strLastCategory = category;
+    return true;
+}
+
+void ConversionPanel::ValidateUnitFrom() { ValidateUnit(cboUnitFrom); }
+void ConversionPanel::ValidateUnitTo() { ValidateUnit(cboUnitTo); }
+
+void ConversionPanel::ValidateUnit(SortedComboBox* box) {
+    const QString unit = box->Text();
+    if (unit.isEmpty() || !m_converter.Exists(ToLocal8Bit(cboCategory->Text())))
+        return;
+    if (!UnitSupported(unit))
+        Refuse(box, kUnitMessage);
+}
+
+bool ConversionPanel::UnitSupported(const QString& unit) const {
+    try {
+        return m_converter.Item(ToLocal8Bit(cboCategory->Text()))->IsUnitSupported(ToLocal8Bit(unit));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ConversionPanel::IsSelectionValid() const {
+    const QString category = cboCategory->Text();
+    if (category.isEmpty() || !m_converter.Exists(ToLocal8Bit(category)))
+        return false;
+    if (cboUnitFrom->Text().isEmpty())
+        return false;
+    return UnitSupported(cboUnitFrom->Text()) && UnitSupported(cboUnitTo->Text());
+}
+
+void ConversionPanel::UpdateResult() {
+    txtResult->setText(QString());
+    if (!IsSelectionValid())
+        return;
+    const std::optional<double> value = fwl::ParseNumericText(ToLocal8Bit(txtValue->text()));
+    if (!value)
+        return;
+    try {
+        const double result = m_converter.ConvertValue(*value, ToLocal8Bit(cboUnitFrom->Text()),
+                                                       ToLocal8Bit(cboUnitTo->Text()),
+                                                       ToLocal8Bit(cboCategory->Text()));
+        txtResult->setText(FromLocal8Bit(fwl::UnitConverter::FormatValue(
+            result, m_preferences.DecPlacesResult(), m_preferences.UseSciBig(), m_preferences.UseSciSmall())));
+    } catch (const std::exception&) {
+        // No stored chain links the two units, or the result is beyond a
+        // double: there is no result to show.
+    }
+}
+
+void ConversionPanel::UpdateFactor() {
+    txtFactor->setText(FromLocal8Bit(m_converter.ConvertDesc(
+        ToLocal8Bit(cboUnitFrom->Text()), ToLocal8Bit(cboUnitTo->Text()), ToLocal8Bit(cboCategory->Text()),
+        m_preferences.DecPlacesFactor(), m_preferences.DecPlacesOffset(), m_preferences.UseSciBig(),
+        m_preferences.UseSciSmall())));
+    txtFactor->setCursorPosition(0);
+}
+
+void ConversionPanel::UpdateButtons() {
+    const bool unitsChosen =
+        !cboUnitTo->Text().isEmpty() && !cboUnitFrom->Text().isEmpty() && !cboCategory->Text().isEmpty();
+    cmdAddToList->setEnabled(unitsChosen && !txtValue->text().isEmpty());
+    cmdFillList->setEnabled(unitsChosen && !txtIncrement->text().isEmpty() && !txtStartValue->text().isEmpty());
+}
+
+void ConversionPanel::CheckValue() {
+    const QString value = txtValue->text();
+    if (!value.isEmpty() && !fwl::IsNumericText(ToLocal8Bit(value))) {
+        Refuse(txtValue, kValueMessage);
+        return;
+    }
+    UpdateResult();
+}
+
+bool ConversionPanel::MayTalk() const { return m_fraData->window()->isVisible(); }
+
+void ConversionPanel::Refuse(QWidget* control, const QString& message) {
+    if (!MayTalk())
+        return;
+    ShowMessage(m_fraData->window(), message, MessageIcon::Information, MessageButtons::Ok);
+    ReturnFocus(control);
+}
+
+} // namespace brisko::ui

@@ -1,0 +1,96 @@
+#pragma once
+
+// The conversion panel, the left half of the main window: a category and two
+// units picked from combo boxes, a value typed, and the result and the rule
+// of the conversion shown. The panel fills its boxes from the converter,
+// checks what is typed when a box loses the focus, recomputes the result and
+// the rule at fixed moments (Enter, a pick from a list, leaving a box) and
+// keeps "Add to List" and "Fill List" enabled only while their inputs are
+// filled in. Settings (precisions, thresholds) are read afresh at every use.
+
+#include <QObject>
+#include <QString>
+
+namespace fwl {
+class UnitConverter;
+}
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace brisko {
+class Preferences;
+}
+
+namespace brisko::ui {
+
+class SortedComboBox;
+
+class ConversionPanel : public QObject {
+    Q_OBJECT
+public:
+    // Builds the three frames inside fraData.
+    ConversionPanel(QWidget* fraData, Preferences& preferences, const fwl::UnitConverter& converter);
+
+    void ClearFields();
+    void FillCategories();
+    // Returns false when the category text names no category of the
+    // converter (the unit boxes are then empty).
+    bool FillUnits();
+    void ValidateUnitFrom();
+    void ValidateUnitTo();
+    bool IsSelectionValid() const;
+    void UpdateResult();
+    void UpdateFactor();
+    void UpdateButtons();
+
+    // The controls, under the names the window's code uses.
+    QGroupBox* fraUnits = nullptr;
+    QGroupBox* fraParameters = nullptr;
+    QGroupBox* fraQuickChart = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLabel* lblUnitFrom = nullptr;
+    QLabel* lblUnitTo = nullptr;
+    QLabel* lblValue = nullptr;
+    QLabel* lblResult = nullptr;
+    QLabel* lblStartValue = nullptr;
+    QLabel* lblIncrement = nullptr;
+    QLabel* lblEndValue = nullptr;
+    QLabel* lblCount = nullptr;
+    SortedComboBox* cboCategory = nullptr;
+    SortedComboBox* cboUnitFrom = nullptr;
+    SortedComboBox* cboUnitTo = nullptr;
+    QLineEdit* txtFactor = nullptr;
+    QLineEdit* txtValue = nullptr;
+    QLineEdit* txtResult = nullptr;
+    QLineEdit* txtStartValue = nullptr;
+    QLineEdit* txtIncrement = nullptr;
+    QLineEdit* txtEndValue = nullptr;
+    QLineEdit* txtCount = nullptr;
+    QToolButton* cmdAddToList = nullptr;
+    QPushButton* cmdFillList = nullptr;
+
+    // The category text for which the unit boxes were last filled.
+    QString strLastCategory;
+
+private:
+    void CreateControls(QWidget* fraData);
+    void ConnectEvents();
+    void ValidateUnit(SortedComboBox* box);
+    void CheckValue();
+    bool UnitSupported(const QString& unit) const;
+    // Messages wait until the window is on screen: at load, a stored
+    // selection that no longer fits is left quietly.
+    bool MayTalk() const;
+    void Refuse(QWidget* control, const QString& message);
+
+    QWidget* m_fraData;
+    Preferences& m_preferences;
+    const fwl::UnitConverter& m_converter;
+};
+
+} // namespace brisko::ui

@@ -1,0 +1,118 @@
+#pragma once
+
+// The main window. It assembles the conversion panel, the results list with
+// its move buttons, the splitter between them, the toolbar and the menus, and
+// runs the window's own sequences: the load (fill the panel, restore the
+// stored size, state, splitter and last selection), the caption, and the
+// close (store every window setting and write all settings out, on every
+// close attempt). The work behind the controls lives in the pieces it owns:
+// ConversionPanel, PaneArranger, the results model.
+//
+// Sizes: the stored outer width and height are the window's size as Qt
+// reports it (the window manager's frame is not ours to size). The pane
+// layout is worked out for an outer size of the client area plus the frame,
+// caption and menu bar the layout's margins were designed around.
+
+#include <QMainWindow>
+#include <QMap>
+
+#include <memory>
+
+#include "ui/main/main_menu.h"
+
+namespace fwl {
+class UnitConverter;
+}
+
+class QFrame;
+class QIcon;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QToolBar;
+class QTreeView;
+
+namespace brisko {
+class Preferences;
+}
+
+namespace brisko::ui {
+
+class ConversionPanel;
+class PaneArranger;
+class ResultsModel;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The chrome around the client area that the pane layout's margins
+    // allow for, in twips: borders, caption and menu bar.
+    static constexpr double kLayoutChromeWidth = 120;
+    static constexpr double kLayoutChromeHeight = 750;
+
+    frmMain(Preferences& preferences, fwl::UnitConverter& converter, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Sets the caption by the caption rule; the first call loads the window
+    // (hidden).
+    void UpdateCaption();
+    bool IsLoaded() const { return m_loaded; }
+
+    void ClearFields();
+    void SetupToolbar();
+    void SetupResultColumns();
+    void RefreshRecentFiles();
+    void RestoreWindowSettings();
+    void SaveWindowSettings();
+
+    // "Add to List": appends the panel's conversion as a new row.
+    void AddListEntry(const QString& strValue, const QString& strResult);
+    int RowCount() const { return m_intRowCount; }
+    bool ListChanged() const { return m_blnListChanged; }
+
+    ConversionPanel& Panel() { return *m_panel; }
+    PaneArranger& Panes() { return *m_panes; }
+    const MainMenu& Menu() const { return m_menu; }
+    ResultsModel& Results() { return *m_results; }
+
+    QToolBar* Toolbar1 = nullptr;
+    ToolbarButtons ToolbarKeys;
+    QMap<QString, QIcon> ImageList1;
+    QFrame* picView = nullptr;
+    QWidget* fraView = nullptr;
+    QWidget* fraData = nullptr;
+    QScrollBar* fsbHoriz = nullptr;
+    QScrollBar* fsbVert = nullptr;
+    QLabel* imaHorizSizeBar1 = nullptr;
+    QTreeView* lvwResults = nullptr;
+    QPushButton* cmdMoveUp = nullptr;
+    QPushButton* cmdMoveDown = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Load();
+    void CreateControls();
+    void WireCommands();
+    void RegisterDropTargets();
+    // Offers to save unsaved list changes; false cancels the close.
+    bool SaveList();
+    int NextRowNumber();
+    void ArrangeForClientSize();
+
+    Preferences& m_preferences;
+    fwl::UnitConverter& m_converter;
+    MainMenu m_menu;
+    QWidget* m_client = nullptr;
+    QWidget* m_viewClient = nullptr;
+    ConversionPanel* m_panel = nullptr;
+    std::unique_ptr<PaneArranger> m_panes;
+    ResultsModel* m_results = nullptr;
+    bool m_loaded = false;
+    int m_intRowCount = 0;
+    bool m_blnListChanged = false;
+};
+
+} // namespace brisko::ui

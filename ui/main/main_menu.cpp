@@ -1,0 +1,80 @@
+#include "ui/main/main_menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace brisko::ui {
+namespace {
+
+QAction* AddEntry(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    return action;
+}
+
+QAction* AddToolButton(QToolBar* toolbar, const QString& key, const QString& toolTip) {
+    QAction* action = toolbar->addAction(toolTip);
+    action->setObjectName(QStringLiteral("Toolbar1_") + key);
+    action->setData(key);
+    action->setToolTip(toolTip);
+    return action;
+}
+
+} // namespace
+
+MainMenu CreateMainMenu(QMainWindow* window) {
+    MainMenu menu;
+    QMenuBar* bar = window->menuBar();
+
+    menu.mnuFile = bar->addMenu(QStringLiteral("&File"));
+    menu.mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    menu.mnuFileNew = AddEntry(menu.mnuFile, "mnuFileNew", QStringLiteral("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    menu.mnuFileOpen =
+        AddEntry(menu.mnuFile, "mnuFileOpen", QStringLiteral("&Open List..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.mnuFile->addSeparator();
+    menu.mnuFileSave = AddEntry(menu.mnuFile, "mnuFileSave", QStringLiteral("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.mnuFileSaveAs = AddEntry(menu.mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
+    menu.mnuFile->addSeparator();
+    menu.mnuFilePrint = AddEntry(menu.mnuFile, "mnuFilePrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    menu.mnuFileSep2 = menu.mnuFile->addSeparator();
+    menu.mnuFileSep2->setObjectName(QStringLiteral("mnuFileSep2"));
+    for (int i = 1; i <= 4; ++i) {
+        const QByteArray name = "mnuFileMRU" + QByteArray::number(i);
+        menu.mnuFileMRU.append(AddEntry(menu.mnuFile, name.constData(), QStringLiteral("&") + QString::number(i)));
+    }
+    menu.mnuFile->addSeparator();
+    menu.mnuFileExit = AddEntry(menu.mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
+    menu.mnuFileExit->setMenuRole(QAction::QuitRole);
+
+    menu.mnuTools = bar->addMenu(QStringLiteral("&Tools"));
+    menu.mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    menu.mnuToolsOptions = AddEntry(menu.mnuTools, "mnuToolsOptions", QStringLiteral("&Options..."));
+
+    menu.mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    menu.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    menu.mnuHelpBrisko = AddEntry(menu.mnuHelp, "mnuHelpBrisko", QStringLiteral("Brisko Help..."), QKeySequence(Qt::Key_F1));
+    menu.mnuHelp->addSeparator();
+    menu.mnuHelpAbbreviations = AddEntry(menu.mnuHelp, "mnuHelpAbbreviations", QStringLiteral("A&bbreviations..."));
+    menu.mnuHelpQuickStart = AddEntry(menu.mnuHelp, "mnuHelpQuickStart", QStringLiteral("&Quick Start..."));
+    menu.mnuHelp->addSeparator();
+    menu.mnuHelpAbout = AddEntry(menu.mnuHelp, "mnuHelpAbout", QStringLiteral("&About Brisko..."));
+    return menu;
+}
+
+ToolbarButtons CreateToolbarButtons(QToolBar* toolbar) {
+    ToolbarButtons buttons;
+    buttons.New = AddToolButton(toolbar, QStringLiteral("New"), QStringLiteral("New List"));
+    buttons.Open = AddToolButton(toolbar, QStringLiteral("Open"), QStringLiteral("Open List"));
+    buttons.Save = AddToolButton(toolbar, QStringLiteral("Save"), QStringLiteral("Save List"));
+    buttons.Print = AddToolButton(toolbar, QStringLiteral("Print"), QStringLiteral("Print List"));
+    return buttons;
+}
+
+} // namespace brisko::ui

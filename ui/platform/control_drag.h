@@ -1,0 +1,36 @@
+#pragma once
+
+// Dragging one control over the others, the way the window's splitter (and
+// later the list's rows) move: pressing the left mouse button on a draggable
+// control starts the drag at once; while the pointer moves, an outline of the
+// control follows it and the control under the pointer hears drag-over
+// (enter, over, leave); releasing the button drops the control there. Every
+// handler gets the dragged control, whose objectName says what is dragged,
+// and the pointer in the target's own coordinates.
+//
+// The target is the named control under the pointer: the innermost widget
+// there with an objectName of its own (Qt's unnamed or "qt_"-named inner
+// parts belong to their control). A control with no handler ignores the
+// drag; its container does not hear it either.
+
+#include <QPoint>
+
+#include <functional>
+
+class QWidget;
+
+namespace brisko::ui {
+
+enum class DragState { Enter, Leave, Over };
+
+using DragOverHandler = std::function<void(QWidget* source, QPoint position, DragState state)>;
+using DragDropHandler = std::function<void(QWidget* source, QPoint position)>;
+
+void MakeDraggable(QWidget* source);
+void OnDragOver(QWidget* target, DragOverHandler handler);
+void OnDragDrop(QWidget* target, DragDropHandler handler);
+
+// The control a drag at this global position would reach.
+QWidget* DragTargetAt(QPoint globalPosition);
+
+} // namespace brisko::ui

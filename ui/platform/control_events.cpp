@@ -1,0 +1,158 @@
+#include "ui/platform/control_events.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+namespace brisko::ui {
+namespace {
+
+// Set while a focus-lost handler runs or while ReturnFocus moves the focus.
+int g_focusLostBlocked = 0;
+
+class ControlEventFilter : public QObject {
+public:
+    static constexpr const char* kName = "qt_brisko_control_events";
+
+    explicit ControlEventFilter(QWidget* widget) : QObject(widget) {
+        setObjectName(QLatin1String(kName));
+        widget->installEventFilter(this);
+    }
+
+    std::vector<KeyPressHandler> keyPress;
+    std::vector<KeyDownHandler> keyDown;
+    std::vector<FocusLostHandler> focusLost;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return HandleKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut)
+            HandleFocusOut(static_cast<QFocusEvent*>(event));
+        return false;
+    }
+
+private:
+    bool HandleKey(QKeyEvent* event) {
+        QPointer<QObject> alive(this);
+        // Copies: a handler may register further handlers.
+        const auto downHandlers = keyDown;
+        for (const auto& handler : downHandlers) {
+            handler(event->key(), event->modifiers());
+            if (!alive)
+                return true;
+        }
+        int keyAscii = KeyAsciiOf(*event);
+        if (keyAscii == 0)
+            return false;
+        const auto pressHandlers = keyPress;
+        for (const auto& handler : pressHandlers) {
+            handler(keyAscii);
+            if (!alive)
+                return true;
+            if (keyAscii == 0)
+                return true;
+        }
+        return false;
+    }
+
+    void HandleFocusOut(QFocusEvent* event) {
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return;
+        if (g_focusLostBlocked > 0 || focusLost.empty())
+            return;
+        ++g_focusLostBlocked;
+        const auto handlers = focusLost;
+        for (const auto& handler : handlers)
+            handler();
+        --g_focusLostBlocked;
+    }
+};
+
+ControlEventFilter* FilterOf(QWidget* widget) {
+    // Found by name: the class has no meta-object of its own for findChild.
+    const QString name = QLatin1String(ControlEventFilter::kName);
+    for (QObject* child : widget->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+        if (auto* existing = dynamic_cast<ControlEventFilter*>(child))
+            return existing;
+    }
+    return new ControlEventFilter(widget);
+}
+
+// Eats the mouse press that is being delivered right now (the one whose
+// focus change failed a check), and removes itself once the event loop is
+// back, so that no later press is lost.
+class InFlightPressEater : public QObject {
+public:
+    InFlightPressEater() {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            deleteLater();
+            qApp->removeEventFilter(this);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int KeyAsciiOf(const QKeyEvent& event) {
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Backspace:
+        return kKeyBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kKeyEnter;
+    case Qt::Key_Escape:
+        return kKeyEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return 0;
+    default:
+        break;
+    }
+    const auto modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return 0;
+    const char32_t code = text.toUcs4().value(0);
+    if (code < 32 || code == 127)
+        return 0;
+    return static_cast<int>(code);
+}
+
+void OnKeyPress(QWidget* widget, KeyPressHandler handler) { FilterOf(widget)->keyPress.push_back(std::move(handler)); }
+
+void OnKeyDown(QWidget* widget, KeyDownHandler handler) { FilterOf(widget)->keyDown.push_back(std::move(handler)); }
+
+void OnFocusLost(QWidget* widget, FocusLostHandler handler) {
+    FilterOf(widget)->focusLost.push_back(std::move(handler));
+}
+
+void ReturnFocus(QWidget* widget) {
+    ++g_focusLostBlocked;
+    widget->setFocus(Qt::OtherFocusReason);
+    --g_focusLostBlocked;
+    new InFlightPressEater();
+}
+
+} // namespace brisko::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+// An editable combo box whose list stays in case-insensitive order, with the
+// properties the type-ahead and the panel work with (Text, SelStart,
+// SelLength, ListCount, List, ListIndex) and one signal for "an entry was
+// picked": from the drop-down list, by the arrow keys, or by setting
+// ListIndex. Qt's own completion and insert-on-Enter are off: typing is the
+// program's business.
+
+#include <QComboBox>
+
+namespace brisko::ui {
+
+class SortedComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit SortedComboBox(QWidget* parent = nullptr);
+
+    // Inserts at its place in case-insensitive order (after equal entries);
+    // the box's text stays as it was.
+    void AddItem(const QString& item);
+    // Empties the list; the text stays.
+    void ClearList();
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    int SelStart() const;
+    int SelLength() const;
+    // Selects length characters from start, caret at the start, like the
+    // selection type-ahead leaves ("ab|cd" with "cd" selected).
+    void SetSelection(int start, int length);
+
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    int ListIndex() const;
+    // Shows entry index in the box and raises EntryPicked.
+    void SetListIndex(int index);
+
+Q_SIGNALS:
+    void EntryPicked();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Qt picks a matching entry when the text field loses the focus; that is
+    // not the user's pick.
+    bool m_losingFocus = false;
+};
+
+} // namespace brisko::ui

@@ -1,0 +1,74 @@
+#include "ui/sub_main.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QUrl>
+
+#include <fwl/unit_converter.h>
+
+#include "app/app_info.h"
+#include "app/conversion_data.h"
+#include "app/preferences.h"
+#include "ui/main/frm_main.h"
+#include "ui/platform/local_text.h"
+#include "ui/platform/message_box.h"
+#include "ui/splash/frm_splash.h"
+
+namespace brisko {
+std::shared_ptr<Preferences> objPreferences;
+std::shared_ptr<fwl::UnitConverter> objConverter;
+} // namespace brisko
+
+namespace brisko::ui {
+namespace {
+
+QPointer<frmMain> g_mainWindow;
+QPointer<frmSplash> g_splash;
+
+void WarnDataFileUnreadable(const std::string& path) {
+    const QString text = FromLocal8Bit(DataFileWarningText(path));
+    // Help takes the user to the page that offers the file.
+    if (ShowMessage(nullptr, text, MessageIcon::Warning, MessageButtons::OkHelp) == MessageAnswer::Help)
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDataDownloadAddress)));
+}
+
+} // namespace
+
+std::string DataFilePath() { return ToLocal8Bit(QCoreApplication::applicationDirPath()) + "/BriskoData.txt"; }
+
+void Main() { StartUp(DataFilePath()); }
+
+void StartUp(const std::string& strDataFile) {
+    objPreferences = std::make_shared<Preferences>();
+    objPreferences->ReadApplicationPreferences();
+
+    objConverter = std::make_shared<fwl::UnitConverter>();
+
+    if (!LoadConversionData(strDataFile, *objConverter, *objPreferences))
+        WarnDataFileUnreadable(strDataFile);
+
+    g_mainWindow = new frmMain(*objPreferences, *objConverter);
+    g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+
+    g_splash = new frmSplash();
+    QObject::connect(g_splash, &frmSplash::Unloaded, g_mainWindow, [] {
+        if (g_mainWindow)
+            g_mainWindow->show();
+    });
+    g_splash->show();
+    g_splash->PrepareSplash();
+    g_mainWindow->UpdateCaption();
+}
+
+frmMain* MainWindow() { return g_mainWindow; }
+frmSplash* SplashWindow() { return g_splash; }
+
+void ReleaseMain() {
+    delete g_splash;
+    delete g_mainWindow;
+    objConverter.reset();
+    objPreferences.reset();
+}
+
+} // namespace brisko::ui
