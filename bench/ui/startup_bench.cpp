@@ -1,0 +1,73 @@
+// Start-up of the program, from the first step of Main to the main window
+// loaded (hidden) on Qt's offscreen platform: with the shipped data file and
+// with a data file of 1000 units in one category. Each benchmark also reports
+// the process's peak resident memory so far ("peak_rss_MiB"); run one
+// benchmark per process (--benchmark_filter) to read each peak on its own.
+//
+// Settings are read from and written to a throwaway folder, never the user's.
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sys/resource.h>
+
+#include "ui/main/frm_main.h"
+#include "ui/platform/message_box.h"
+#include "ui/sub_main.h"
+
+namespace {
+
+std::string g_largeDataFile;
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+void RunStartUp(benchmark::State& state, const std::string& dataFile) {
+    for (auto _ : state) {
+        brisko::ui::StartUp(dataFile);
+        benchmark::DoNotOptimize(brisko::ui::MainWindow()->IsLoaded());
+        state.PauseTiming();
+        brisko::ui::ReleaseMain();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+}
+
+void BM_StartUpShippedData(benchmark::State& state) { RunStartUp(state, brisko::ui::DataFilePath()); }
+BENCHMARK(BM_StartUpShippedData)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp1000Units(benchmark::State& state) { RunStartUp(state, g_largeDataFile); }
+BENCHMARK(BM_StartUp1000Units)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QApplication application(argc, argv);
+    brisko::ui::SetMessagePresenter(
+        [](QWidget*, const brisko::ui::MessageRequest&) { return brisko::ui::MessageAnswer::Ok; });
+
+    g_largeDataFile = (home.path() + QStringLiteral("/BriskoData.txt")).toStdString();
+    {
+        std::ofstream file(g_largeDataFile, std::ios::binary);
+        file << "Version=bench\r\n";
+        for (int i = 1; i < 1000; ++i)
+            file << "Star,unit " << i << ",unit 0," << 1.0 + i / 7.0 << "\r\n";
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
