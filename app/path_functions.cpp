@@ -19,9 +19,7 @@
 namespace brisko {
 namespace {
 
-bool IsHidden(std::string_view name) {
-    return !name.empty() && name.front() == '.';
-}
+bool IsHidden(std::string_view name) { return !name.empty() && name.front() == '.'; }
 
 bool IsOrdinaryFile(const std::string& strPath) {
     struct stat info {};
@@ -33,9 +31,7 @@ bool IsFolder(const std::string& strPath) {
     return ::stat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool HasWildcards(std::string_view name) {
-    return name.find_first_of("*?") != std::string_view::npos;
-}
+bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 
 // * matches any run of characters (also none), ? exactly one; everything
 // else matches itself. Backtracks only to the last *, which is enough for

@@ -79,9 +79,7 @@ std::string JoinWithSemicolons(const std::vector<std::string>& parts) {
     return text;
 }
 
-uint8_t AtLeastTwo(uint8_t bytValue) {
-    return bytValue < 2 ? uint8_t{2} : bytValue;
-}
+uint8_t AtLeastTwo(uint8_t bytValue) { return bytValue < 2 ? uint8_t{2} : bytValue; }
 
 fwl::Registry ApplicationRegistry() {
     fwl::Registry objRegistry;
@@ -103,24 +101,12 @@ void Preferences::SetColWidth(uint8_t bytIndex, int32_t lngNewValue) {
     m_colWidths[bytIndex] = std::to_string(lngNewValue);
 }
 
-void Preferences::SetDecPlacesFactor(uint8_t bytNewValue) {
-    m_decPlacesFactor = AtLeastTwo(bytNewValue);
-}
-void Preferences::SetDecPlacesOffset(uint8_t bytNewValue) {
-    m_decPlacesOffset = AtLeastTwo(bytNewValue);
-}
-void Preferences::SetDecPlacesResult(uint8_t bytNewValue) {
-    m_decPlacesResult = AtLeastTwo(bytNewValue);
-}
-void Preferences::SetDecPlacesValue(uint8_t bytNewValue) {
-    m_decPlacesValue = AtLeastTwo(bytNewValue);
-}
-void Preferences::SetUseSciBig(uint8_t bytNewValue) {
-    m_useSciBig = AtLeastTwo(bytNewValue);
-}
-void Preferences::SetUseSciSmall(uint8_t bytNewValue) {
-    m_useSciSmall = AtLeastTwo(bytNewValue);
-}
+void Preferences::SetDecPlacesFactor(uint8_t bytNewValue) { m_decPlacesFactor = AtLeastTwo(bytNewValue); }
+void Preferences::SetDecPlacesOffset(uint8_t bytNewValue) { m_decPlacesOffset = AtLeastTwo(bytNewValue); }
+void Preferences::SetDecPlacesResult(uint8_t bytNewValue) { m_decPlacesResult = AtLeastTwo(bytNewValue); }
+void Preferences::SetDecPlacesValue(uint8_t bytNewValue) { m_decPlacesValue = AtLeastTwo(bytNewValue); }
+void Preferences::SetUseSciBig(uint8_t bytNewValue) { m_useSciBig = AtLeastTwo(bytNewValue); }
+void Preferences::SetUseSciSmall(uint8_t bytNewValue) { m_useSciSmall = AtLeastTwo(bytNewValue); }
 
 void Preferences::ReadApplicationPreferences() {
     fwl::Registry objRegistry = ApplicationRegistry();
@@ -202,9 +188,7 @@ void Preferences::AddRecentFile(const std::string& strPath) {
         m_mru[i] = i - 1 < kept.size() ? kept[i - 1] : std::string();
 }
 
-std::string Preferences::DataVersion() const {
-    return m_dataVersion.empty() ? "(unknown)" : m_dataVersion;
-}
+std::string Preferences::DataVersion() const { return m_dataVersion.empty() ? "(unknown)" : m_dataVersion; }
 
 std::string Preferences::DefaultDirectory() const {
     if (!m_defaultDirectory.empty())

@@ -35,9 +35,9 @@ void BM_LoadStarCategory(benchmark::State& state) {
         benchmark::DoNotOptimize(records);
     }
     state.counters["records"] = static_cast<double>(records);
-    state.counters["ns_per_record"] = benchmark::Counter(
-        static_cast<double>(records) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_record"] =
+        benchmark::Counter(static_cast<double>(records) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadStarCategory)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -150,7 +150,7 @@ std::string FormatValue(double value, uint8_t decPlaces, uint8_t useSciBig, uint
     if (std::isinf(value))
         return value < 0 ? "-Infinity" : "Infinity";
     if (value == 0.0)
-        value = 0.0;  // no "-0"
+        value = 0.0; // no "-0"
 
     const double upper = PowersOfTen(false)[useSciBig];
     const double lower = PowersOfTen(true)[useSciSmall];
@@ -187,7 +187,8 @@ std::string GeneralNumberText(double value, const RegionalNumberSettings& settin
     const auto integerLength = static_cast<std::size_t>(d.exponent) + 1;
     if (d.digits.size() <= integerLength)
         return text + d.digits + std::string(integerLength - d.digits.size(), '0');
-    return text + d.digits.substr(0, integerLength) + settings.decimalSeparator + d.digits.substr(integerLength);
+    return text + d.digits.substr(0, integerLength) + settings.decimalSeparator +
+           d.digits.substr(integerLength);
 }
 
 std::string RuleText(const std::string& factor, const std::string& offset, double offsetValue,

@@ -15,7 +15,8 @@ namespace fwl {
 std::string UnitConversion::FactorDesc() const {
     const auto& settings = CurrentRegionalNumberSettings();
     return detail::RuleText(detail::GeneralNumberText(m_factor, settings),
-                            detail::GeneralNumberText(std::fabs(m_offset), settings), m_offset, m_offsetFirst);
+                            detail::GeneralNumberText(std::fabs(m_offset), settings), m_offset,
+                            m_offsetFirst);
 }
 
 void UnitConversion::SetUnit1(std::string strNewValue) {
@@ -31,8 +32,7 @@ void UnitConversion::SetUnit2(std::string strNewValue) {
 }
 
 double UnitConversion::Convert(double dblValue) const {
-    const double result =
-        m_offsetFirst ? (dblValue + m_offset) * m_factor : dblValue * m_factor + m_offset;
+    const double result = m_offsetFirst ? (dblValue + m_offset) * m_factor : dblValue * m_factor + m_offset;
     if (!std::isfinite(result) && std::isfinite(dblValue))
         throw OverflowError("conversion result out of range");
     return result;

@@ -54,7 +54,8 @@ bool UnitConversions::Exists(std::string_view strUnit1, std::string_view strUnit
     return Find(strUnit1, strUnit2) != nullptr;
 }
 
-double UnitConversions::ConvertValue(double dblValue, std::string_view strUnit1, std::string_view strUnit2) const {
+double UnitConversions::ConvertValue(double dblValue, std::string_view strUnit1,
+                                     std::string_view strUnit2) const {
     const UnitConversion* record = Find(strUnit1, strUnit2);
     if (record == nullptr) {
         throw KeyNotFoundError("no conversion from \"" + std::string(strUnit1) + "\" to \"" +
@@ -79,8 +80,8 @@ bool UnitConversions::IsUnitSupported(std::string_view strUnit) const {
 
 std::shared_ptr<UnitConversion> UnitConversions::Item(int32_t intPosition) const {
     if (intPosition < 1 || intPosition > Count())
-        throw SubscriptOutOfRangeError("record position " + std::to_string(intPosition) + " out of range 1.." +
-                                       std::to_string(Count()));
+        throw SubscriptOutOfRangeError("record position " + std::to_string(intPosition) +
+                                       " out of range 1.." + std::to_string(Count()));
     return m_records[static_cast<std::size_t>(intPosition - 1)];
 }
 
@@ -135,8 +136,8 @@ bool UnitConversions::AppendIfNew(const std::string& strUnit1, const std::string
     return true;
 }
 
-int16_t UnitConversions::Add(const std::string& strUnit1, const std::string& strUnit2, double dblConversionFactor,
-                             double dblConversionOffset, bool blnOffsetFirst) {
+int16_t UnitConversions::Add(const std::string& strUnit1, const std::string& strUnit2,
+                             double dblConversionFactor, double dblConversionOffset, bool blnOffsetFirst) {
     if (dblConversionFactor == 0.0 || strUnit1.empty() || strUnit2.empty() || strUnit1 == strUnit2)
         return 0;
 

@@ -11,8 +11,9 @@ UnitConversions* UnitConverter::Find(std::string_view strCategory) const {
     return it == m_keys.end() ? nullptr : m_sets[it->second].get();
 }
 
-void UnitConverter::Add(const std::string& strUnit1, const std::string& strUnit2, const std::string& strCategory,
-                        double dblConversionFactor, double dblConversionOffset, bool blnOffsetFirst) {
+void UnitConverter::Add(const std::string& strUnit1, const std::string& strUnit2,
+                        const std::string& strCategory, double dblConversionFactor,
+                        double dblConversionOffset, bool blnOffsetFirst) {
     UnitConversions* set = Find(strCategory);
     if (set == nullptr) {
         auto created = std::make_shared<UnitConversions>();
@@ -43,8 +44,8 @@ std::string UnitConverter::SupportedUnits(std::string_view strCategory) const {
 
 std::shared_ptr<UnitConversions> UnitConverter::Item(int32_t intPosition) const {
     if (intPosition < 1 || intPosition > Count())
-        throw SubscriptOutOfRangeError("category position " + std::to_string(intPosition) + " out of range 1.." +
-                                       std::to_string(Count()));
+        throw SubscriptOutOfRangeError("category position " + std::to_string(intPosition) +
+                                       " out of range 1.." + std::to_string(Count()));
     return m_sets[static_cast<std::size_t>(intPosition - 1)];
 }
 
@@ -74,9 +75,10 @@ std::string UnitConverter::ConvertDesc(std::string_view strUnit1, std::string_vi
     if (record == nullptr)
         return {};
     const double offset = record->ConversionOffset();
-    return detail::RuleText(FormatValue(record->ConversionFactor(), bytDecPlacesFactor, bytUseSciBig, bytUseSciSmall),
-                            FormatValue(std::fabs(offset), bytDecPlacesOffset, bytUseSciBig, bytUseSciSmall),
-                            offset, record->OffsetFirst());
+    return detail::RuleText(
+        FormatValue(record->ConversionFactor(), bytDecPlacesFactor, bytUseSciBig, bytUseSciSmall),
+        FormatValue(std::fabs(offset), bytDecPlacesOffset, bytUseSciBig, bytUseSciSmall), offset,
+        record->OffsetFirst());
 }
 
 } // namespace fwl

@@ -13,9 +13,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // regedit wraps hex data at 80 columns; a little less leaves room for ",\".
 constexpr std::size_t kHexLineWidth = 76;
 
-char FoldChar(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsFolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -33,9 +31,7 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsFolded(text.substr(0, prefix.size()), prefix);
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view TrimLeft(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -384,9 +380,7 @@ bool IsValidKeyName(std::string_view name) {
     return !name.empty() && name.find('\\') == std::string_view::npos && IsValidValueName(name);
 }
 
-Hive::Hive() {
-    m_keys.emplace(std::string(), Key{});
-}
+Hive::Hive() { m_keys.emplace(std::string(), Key{}); }
 
 Key* Hive::Find(std::string_view path) {
     const auto it = m_keys.find(FoldCase(path));

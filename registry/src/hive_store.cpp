@@ -284,9 +284,7 @@ const char* RootName(Root root) {
     return root == Root::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
 }
 
-bool IsReadOnly(Root root) {
-    return root == Root::LocalMachine;
-}
+bool IsReadOnly(Root root) { return root == Root::LocalMachine; }
 
 LONG ReadHive(Root root, std::shared_ptr<const Hive>& hive) {
     HivePaths paths;

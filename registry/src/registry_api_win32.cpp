@@ -33,9 +33,7 @@ namespace fwl {
 
 namespace {
 
-::HKEY__* Native(HKEY key) {
-    return reinterpret_cast<::HKEY__*>(key);
-}
+::HKEY__* Native(HKEY key) { return reinterpret_cast<::HKEY__*>(key); }
 
 // advapi32 counts in unsigned long, this interface in 32-bit DWORD: copies
 // an optional in/out count across.
@@ -102,9 +100,7 @@ LONG RegDeleteKey(HKEY hKey, const char* lpSubKey) noexcept {
     return ::RegDeleteKeyA(Native(hKey), lpSubKey);
 }
 
-LONG RegCloseKey(HKEY hKey) noexcept {
-    return ::RegCloseKey(Native(hKey));
-}
+LONG RegCloseKey(HKEY hKey) noexcept { return ::RegCloseKey(Native(hKey)); }
 
 // The machine hive is the real HKEY_LOCAL_MACHINE here; tests cannot move it.
 void SetLocalMachineHivePathForTesting(const std::string& /*strPath*/) {}

@@ -31,9 +31,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-double RelativeDifference(double a, double b) {
-    return std::fabs(a - b) / std::max(std::fabs(b), 1e-300);
-}
+double RelativeDifference(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(b), 1e-300); }
 
 class ShippedDataTest : public testing::AppTest {
 protected:

@@ -16,7 +16,7 @@ struct Record {
     std::string unit1, unit2;
     double factor = 0, offset = 0;
     bool offsetFirst = false;
-    std::string key;  // fixed when the record is added, like the real set's key
+    std::string key; // fixed when the record is added, like the real set's key
 };
 
 class Set {

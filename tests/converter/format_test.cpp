@@ -15,8 +15,8 @@ struct FormatCase {
     int decimals;
     int sciBig;
     int sciSmall;
-    const char* period;  // "." decimal separator, "," grouping
-    const char* comma;   // "," decimal separator, "." grouping
+    const char* period; // "." decimal separator, "," grouping
+    const char* comma;  // "," decimal separator, "." grouping
 };
 
 const FormatCase kFormatCases[] = {
@@ -33,11 +33,11 @@ const FormatCase kFormatCases[] = {
     {-0.5, 2, 6, 4, "-5.00E-1", "-5,00E-1"},
     {0, 3, 0, 0, "0.000E+0", "0,000E+0"},
     {1, 2, 0, 4, "1.00E+0", "1,00E+0"},
-    {0.9999, 2, 0, 4, "1.00", "1,00"},                      // below the bound, rounds up to it
-    {0.0001, 3, 6, 4, "0.000", "0,000"},                   // equal to the lower bound: fixed
-    {0.000099999, 3, 6, 4, "1.000E-4", "1,000E-4"},         // just below: scientific, carry
+    {0.9999, 2, 0, 4, "1.00", "1,00"},              // below the bound, rounds up to it
+    {0.0001, 3, 6, 4, "0.000", "0,000"},            // equal to the lower bound: fixed
+    {0.000099999, 3, 6, 4, "1.000E-4", "1,000E-4"}, // just below: scientific, carry
     {9.9996, 3, 6, 4, "10.000", "10,000"},
-    {9.99996e7, 3, 6, 4, "1.000E+8", "1,000E+8"},           // mantissa carries to 10
+    {9.99996e7, 3, 6, 4, "1.000E+8", "1,000E+8"}, // mantissa carries to 10
     {123456789, 2, 12, 4, "123,456,789.00", "123.456.789,00"},
     {100, 0, 6, 4, "100", "100"},
     {1e22, 1, 30, 4, "10,000,000,000,000,000,000,000.0", "10.000.000.000.000.000.000.000,0"},
@@ -55,7 +55,8 @@ TEST(FormatValue, UnderPeriodAndCommaSettings) {
         const auto text = [&](const fwl::RegionalNumberSettings& settings) {
             fwl::SetRegionalNumberSettings(settings);
             return UnitConverter::FormatValue(c.value, static_cast<uint8_t>(c.decimals),
-                                              static_cast<uint8_t>(c.sciBig), static_cast<uint8_t>(c.sciSmall));
+                                              static_cast<uint8_t>(c.sciBig),
+                                              static_cast<uint8_t>(c.sciSmall));
         };
         EXPECT_EQ(text({".", ","}), c.period) << c.value << " with " << c.decimals;
         EXPECT_EQ(text({",", "."}), c.comma) << c.value << " with " << c.decimals;
@@ -64,10 +65,14 @@ TEST(FormatValue, UnderPeriodAndCommaSettings) {
 
 TEST(FormatValue, ExtremesStayReadable) {
     fwl::SetRegionalNumberSettings({".", "\xE2\x80\x99"});
-    EXPECT_EQ(UnitConverter::FormatValue(1234567.891, 2, 9, 4), "1\xE2\x80\x99" "234\xE2\x80\x99" "567.89");
+    EXPECT_EQ(UnitConverter::FormatValue(1234567.891, 2, 9, 4), "1\xE2\x80\x99"
+                                                                "234\xE2\x80\x99"
+                                                                "567.89");
     EXPECT_EQ(UnitConverter::FormatValue(std::numeric_limits<double>::max(), 0, 255, 4), "1.8E+308");
     const std::string huge = UnitConverter::FormatValue(1.5e250, 0, 255, 4);
-    EXPECT_EQ(huge.substr(0, 12), "15\xE2\x80\x99" "000\xE2\x80\x99" "0");
+    EXPECT_EQ(huge.substr(0, 12), "15\xE2\x80\x99"
+                                  "000\xE2\x80\x99"
+                                  "0");
     EXPECT_EQ(huge.size(), 251u + 83u * 3u);
     // The shortest text of the smallest double has one significant digit.
     EXPECT_EQ(UnitConverter::FormatValue(std::numeric_limits<double>::denorm_min(), 2, 6, 4), "5.00E-324");
@@ -114,7 +119,8 @@ TEST_F(ConvertDescTest, SameUnitMissingAndEmpty) {
 TEST_F(ConvertDescTest, FactorDescUsesGeneralNumbers) {
     const auto set = converter.Item("Temperature");
     EXPECT_EQ(set->Item("Celsius|Fahrenheit")->FactorDesc(), "multiply by 1.8 then add 32");
-    EXPECT_EQ(set->Item("Fahrenheit|Celsius")->FactorDesc(), "subtract 32 then multiply by 0.555555555555556");
+    EXPECT_EQ(set->Item("Fahrenheit|Celsius")->FactorDesc(),
+              "subtract 32 then multiply by 0.555555555555556");
     EXPECT_EQ(set->Item("Kelvin|Celsius")->FactorDesc(), "multiply by 1 then subtract 273.15");
     EXPECT_EQ(set->Item("tiny|Kelvin")->FactorDesc(), "multiply by 1 then add 1E-05");
 

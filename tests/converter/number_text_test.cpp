@@ -11,8 +11,8 @@ namespace {
 
 const fwl::RegionalNumberSettings kUs{".", ","};
 const fwl::RegionalNumberSettings kGerman{",", "."};
-const fwl::RegionalNumberSettings kFrench{",", "\xE2\x80\xAF"};  // narrow no-break space
-const fwl::RegionalNumberSettings kSwiss{".", "\xE2\x80\x99"};   // right single quotation mark
+const fwl::RegionalNumberSettings kFrench{",", "\xE2\x80\xAF"}; // narrow no-break space
+const fwl::RegionalNumberSettings kSwiss{".", "\xE2\x80\x99"};  // right single quotation mark
 const fwl::RegionalNumberSettings kNoGrouping{".", ""};
 
 TEST(NumericText, AcceptsAndRefuses) {
@@ -35,9 +35,13 @@ TEST(NumericText, AcceptsAndRefuses) {
         {"1e-400", kUs, 0},
         {"1.234,5", kGerman, 1234.5},
         {"0,5", kGerman, 0.5},
-        {"1\xE2\x80\xAF" "234,5", kFrench, 1234.5},
+        {"1\xE2\x80\xAF"
+         "234,5",
+         kFrench, 1234.5},
         {"1 234,5", kFrench, 1234.5},
-        {"1\xE2\x80\x99" "234.5", kSwiss, 1234.5},
+        {"1\xE2\x80\x99"
+         "234.5",
+         kSwiss, 1234.5},
         {"1/2", kUs, std::nullopt},
         {"", kUs, std::nullopt},
         {"   ", kUs, std::nullopt},
@@ -87,10 +91,9 @@ TEST(LeadingNumber, ReadsUpToTheFirstCharacterThatCannotContinue) {
         double value;
     };
     const Case cases[] = {
-        {"6510", 6510}, {"  42abc", 42}, {"-7", -7},     {"+7", 7},      {"2.5", 2.5},
-        {"1,5", 1},     {"3.7.1", 3.7},  {".5", 0.5},    {"5E2", 500},   {"5E", 5},
-        {"5e-1x", 0.5}, {"", 0},         {"abc", 0},     {"-", 0},       {".", 0},
-        {"1e400", inf}, {"-1e400", -inf}, {"480;1320", 480},
+        {"6510", 6510}, {"  42abc", 42}, {"-7", -7},   {"+7", 7},      {"2.5", 2.5},     {"1,5", 1},
+        {"3.7.1", 3.7}, {".5", 0.5},     {"5E2", 500}, {"5E", 5},      {"5e-1x", 0.5},   {"", 0},
+        {"abc", 0},     {"-", 0},        {".", 0},     {"1e400", inf}, {"-1e400", -inf}, {"480;1320", 480},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fwl::LeadingNumber(c.text), c.value) << '"' << c.text << '"';

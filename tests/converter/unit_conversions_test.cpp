@@ -59,7 +59,7 @@ TEST(UnitConversionsAdd, OffsetRecordGetsOnlyItsExactInverse) {
     UnitConversions set;
     set.Add("Kelvin", "Rankine", 1.8);
     EXPECT_EQ(set.Add("Celsius", "Fahrenheit", 1.8, 32), 2);
-    EXPECT_EQ(set.Add("Fahrenheit", "Rankine", 1, 459.67), 2);  // no derivation through either end
+    EXPECT_EQ(set.Add("Fahrenheit", "Rankine", 1, 459.67), 2); // no derivation through either end
     EXPECT_EQ(set.Count(), 6);
 
     const auto inverse = set.Item("Fahrenheit|Celsius");
@@ -74,7 +74,7 @@ TEST(UnitConversionsAdd, OffsetRecordGetsOnlyItsExactInverse) {
 TEST(UnitConversionsAdd, RefusalsAndRepeats) {
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> before;  // each added with factor 2
+        std::vector<std::pair<std::string, std::string>> before; // each added with factor 2
         std::string unit1, unit2;
         double factor;
         int added;
@@ -156,7 +156,8 @@ TEST(UnitConversionsLookup, RenamedUnitKeepsItsKeyButMovesInTheUnitIndexes) {
     ASSERT_EQ(set.Count(), static_cast<int32_t>(reference.records.size()));
     for (std::size_t i = 0; i < reference.records.size(); ++i) {
         const auto r = set.Item(static_cast<int32_t>(i + 1));
-        EXPECT_EQ(r->Unit1() + "|" + r->Unit2(), reference.records[i].unit1 + "|" + reference.records[i].unit2);
+        EXPECT_EQ(r->Unit1() + "|" + r->Unit2(),
+                  reference.records[i].unit1 + "|" + reference.records[i].unit2);
     }
 }
 
@@ -173,7 +174,8 @@ TEST(UnitConversionsAdd, MatchesTheNaiveOnePassWalk) {
         for (int i = 0; i < adds; ++i) {
             const std::string& u1 = units[random() % units.size()];
             const std::string& u2 = units[random() % units.size()];
-            const double factor = static_cast<double>(1 + random() % 9) / static_cast<double>(1 + random() % 4);
+            const double factor =
+                static_cast<double>(1 + random() % 9) / static_cast<double>(1 + random() % 4);
             const double offset = random() % 5 == 0 ? 10.0 : 0.0;
             const bool first = random() % 2 == 0;
             ASSERT_EQ(set.Add(u1, u2, factor, offset, first), reference.Add(u1, u2, factor, offset, first))
@@ -209,9 +211,8 @@ TEST(UnitConversionRecord, ConvertMatchAndTrace) {
 
     std::ostringstream trace;
     set.DebugCollection(&trace);
-    EXPECT_EQ(trace.str(),
-              "Celsius -> Fahrenheit: factor 1.8, offset 32.0\n"
-              "Fahrenheit -> Celsius: factor 0.555556, offset -32.0\n");
+    EXPECT_EQ(trace.str(), "Celsius -> Fahrenheit: factor 1.8, offset 32.0\n"
+                           "Fahrenheit -> Celsius: factor 0.555556, offset -32.0\n");
 }
 
 } // namespace

@@ -65,9 +65,7 @@ struct BytesCase {
     std::string line; // as written in the hive
 };
 
-std::ostream& operator<<(std::ostream& out, const BytesCase& row) {
-    return out << row.name;
-}
+std::ostream& operator<<(std::ostream& out, const BytesCase& row) { return out << row.name; }
 
 class ExactBytesTest : public HiveFormatTest, public ::testing::WithParamInterface<BytesCase> {};
 
@@ -153,9 +151,7 @@ struct DamagedCase {
     std::string text;
 };
 
-std::ostream& operator<<(std::ostream& out, const DamagedCase& row) {
-    return out << row.name;
-}
+std::ostream& operator<<(std::ostream& out, const DamagedCase& row) { return out << row.name; }
 
 class DamagedHiveTest : public HiveFormatTest, public ::testing::WithParamInterface<DamagedCase> {};
 

@@ -139,9 +139,7 @@ struct FolderCase {
     bool keepsOldValue; // whether the value saved before is still readable
 };
 
-std::ostream& operator<<(std::ostream& out, const FolderCase& row) {
-    return out << row.name;
-}
+std::ostream& operator<<(std::ostream& out, const FolderCase& row) { return out << row.name; }
 
 class FolderProblemTest : public HiveReliabilityTest, public ::testing::WithParamInterface<FolderCase> {};
 

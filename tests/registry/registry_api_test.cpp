@@ -127,9 +127,7 @@ struct PathCase {
     LONG expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const PathCase& row) {
-    return out << row.name;
-}
+std::ostream& operator<<(std::ostream& out, const PathCase& row) { return out << row.name; }
 
 class RegistryApiPathTest : public RegistryApiTest, public ::testing::WithParamInterface<PathCase> {};
 

@@ -28,9 +28,7 @@ struct Step {
     std::string expected;
 };
 
-std::string Text(bool value) {
-    return value ? "True" : "False";
-}
+std::string Text(bool value) { return value ? "True" : "False"; }
 
 Step Save(const std::string& value, const std::string& section, const std::string& name,
           bool expected = true) {
@@ -99,9 +97,7 @@ struct RegistryCase {
     std::vector<Step> steps;
 };
 
-std::ostream& operator<<(std::ostream& out, const RegistryCase& row) {
-    return out << row.name;
-}
+std::ostream& operator<<(std::ostream& out, const RegistryCase& row) { return out << row.name; }
 
 const std::string k254(254, 'x');
 const std::string k255(255, 'x');

@@ -43,7 +43,8 @@ void AutoCompleteCombo(SortedComboBox* cboTarget, int& KeyAscii, bool blnLimitTo
     for (int i = 0; i < cboTarget->ListCount(); ++i)
         list.append(cboTarget->List(i));
 
-    const TypeAheadStep step = TypeAhead(cboTarget->Text(), cboTarget->SelStart(), list, KeyAscii, blnLimitToList);
+    const TypeAheadStep step =
+        TypeAhead(cboTarget->Text(), cboTarget->SelStart(), list, KeyAscii, blnLimitToList);
     if (step.clearText) {
         cboTarget->SetText(QString());
         return;

@@ -17,11 +17,11 @@ class SortedComboBox;
 
 // What one key press does to a box, worked out without the box.
 struct TypeAheadStep {
-    int keyAscii = 0;               // 0: the key is cancelled
-    bool clearText = false;         // Backspace at the start empties the box
-    std::optional<int> listIndex;   // the entry to show, when one matched
-    int selStart = 0;               // caret after the typed part ...
-    int selLength = 0;              // ... and the rest of the entry selected
+    int keyAscii = 0;             // 0: the key is cancelled
+    bool clearText = false;       // Backspace at the start empties the box
+    std::optional<int> listIndex; // the entry to show, when one matched
+    int selStart = 0;             // caret after the typed part ...
+    int selLength = 0;            // ... and the rest of the entry selected
 };
 
 TypeAheadStep TypeAhead(const QString& text, int selStart, const QStringList& list, int keyAscii,

@@ -62,8 +62,12 @@ void MakeReadOnly(QLineEdit* box) {
 
 } // namespace
 
-ConversionPanel::ConversionPanel(QWidget* fraData, Preferences& preferences, const fwl::UnitConverter& converter)
-    : QObject(fraData), m_fraData(fraData), m_preferences(preferences), m_converter(converter) {
+ConversionPanel::ConversionPanel(QWidget* fraData, Preferences& preferences,
+                                 const fwl::UnitConverter& converter)
+    : QObject(fraData)
+    , m_fraData(fraData)
+    , m_preferences(preferences)
+    , m_converter(converter) {
     CreateControls(fraData);
     ConnectEvents();
 }
@@ -71,16 +75,20 @@ ConversionPanel::ConversionPanel(QWidget* fraData, Preferences& preferences, con
 void ConversionPanel::CreateControls(QWidget* fraData) {
     fraUnits = PlaceFrame(fraData, "fraUnits", QStringLiteral("Units"), 60, 60, 4155, 1815);
     lblCategory = PlaceLabel(fraUnits, "lblCategory", QStringLiteral("Category:"), 240, 300, 795, 255);
-    cboCategory = Place<SortedComboBox>(fraUnits, "cboCategory", QStringLiteral("Category"), 1320, 240, 2595, 315);
+    cboCategory =
+        Place<SortedComboBox>(fraUnits, "cboCategory", QStringLiteral("Category"), 1320, 240, 2595, 315);
     lblUnitFrom = PlaceLabel(fraUnits, "lblUnitFrom", QStringLiteral("Convert From:"), 240, 660, 1095, 255);
-    cboUnitFrom =
-        Place<SortedComboBox>(fraUnits, "cboUnitFrom", QStringLiteral("Convert from unit"), 1320, 600, 2595, 315);
+    cboUnitFrom = Place<SortedComboBox>(fraUnits, "cboUnitFrom", QStringLiteral("Convert from unit"), 1320,
+                                        600, 2595, 315);
     lblUnitTo = PlaceLabel(fraUnits, "lblUnitTo", QStringLiteral("To:"), 240, 1020, 1035, 255);
-    cboUnitTo = Place<SortedComboBox>(fraUnits, "cboUnitTo", QStringLiteral("Convert to unit"), 1320, 960, 2595, 315);
-    txtFactor = Place<QLineEdit>(fraUnits, "txtFactor", QStringLiteral("Conversion rule"), 240, 1320, 3675, 315);
+    cboUnitTo =
+        Place<SortedComboBox>(fraUnits, "cboUnitTo", QStringLiteral("Convert to unit"), 1320, 960, 2595, 315);
+    txtFactor =
+        Place<QLineEdit>(fraUnits, "txtFactor", QStringLiteral("Conversion rule"), 240, 1320, 3675, 315);
     MakeReadOnly(txtFactor);
 
-    fraParameters = PlaceFrame(fraData, "fraParameters", QStringLiteral("Convert Value"), 60, 1980, 4155, 1095);
+    fraParameters =
+        PlaceFrame(fraData, "fraParameters", QStringLiteral("Convert Value"), 60, 1980, 4155, 1095);
     lblValue = PlaceLabel(fraParameters, "lblValue", QStringLiteral("Value:"), 240, 300, 675, 255);
     txtValue = Place<QLineEdit>(fraParameters, "txtValue", QStringLiteral("Value"), 1320, 240, 1395, 315);
     lblResult = PlaceLabel(fraParameters, "lblResult", QStringLiteral("Result:"), 240, 660, 735, 255);
@@ -93,15 +101,22 @@ void ConversionPanel::CreateControls(QWidget* fraData) {
     cmdAddToList->setFocusPolicy(Qt::StrongFocus);
 
     fraQuickChart = PlaceFrame(fraData, "fraQuickChart", QStringLiteral("Quick List"), 60, 3180, 4155, 1875);
-    lblStartValue = PlaceLabel(fraQuickChart, "lblStartValue", QStringLiteral("Start Value:"), 240, 360, 975, 255);
-    txtStartValue = Place<QLineEdit>(fraQuickChart, "txtStartValue", QStringLiteral("Start value"), 1320, 300, 1395, 315);
-    lblIncrement = PlaceLabel(fraQuickChart, "lblIncrement", QStringLiteral("Increment:"), 240, 720, 795, 255);
-    txtIncrement = Place<QLineEdit>(fraQuickChart, "txtIncrement", QStringLiteral("Increment"), 1320, 660, 1395, 315);
+    lblStartValue =
+        PlaceLabel(fraQuickChart, "lblStartValue", QStringLiteral("Start Value:"), 240, 360, 975, 255);
+    txtStartValue =
+        Place<QLineEdit>(fraQuickChart, "txtStartValue", QStringLiteral("Start value"), 1320, 300, 1395, 315);
+    lblIncrement =
+        PlaceLabel(fraQuickChart, "lblIncrement", QStringLiteral("Increment:"), 240, 720, 795, 255);
+    txtIncrement =
+        Place<QLineEdit>(fraQuickChart, "txtIncrement", QStringLiteral("Increment"), 1320, 660, 1395, 315);
     lblEndValue = PlaceLabel(fraQuickChart, "lblEndValue", QStringLiteral("End Value:"), 240, 1080, 795, 255);
-    txtEndValue = Place<QLineEdit>(fraQuickChart, "txtEndValue", QStringLiteral("End value"), 1320, 1020, 1395, 315);
+    txtEndValue =
+        Place<QLineEdit>(fraQuickChart, "txtEndValue", QStringLiteral("End value"), 1320, 1020, 1395, 315);
     lblCount = PlaceLabel(fraQuickChart, "lblCount", QStringLiteral("Max Count:"), 240, 1440, 1035, 255);
-    txtCount = Place<QLineEdit>(fraQuickChart, "txtCount", QStringLiteral("Maximum count"), 1320, 1380, 1395, 315);
-    cmdFillList = Place<QPushButton>(fraQuickChart, "cmdFillList", QStringLiteral("Fill List"), 2940, 300, 975, 675);
+    txtCount =
+        Place<QLineEdit>(fraQuickChart, "txtCount", QStringLiteral("Maximum count"), 1320, 1380, 1395, 315);
+    cmdFillList =
+        Place<QPushButton>(fraQuickChart, "cmdFillList", QStringLiteral("Fill List"), 2940, 300, 975, 675);
     cmdFillList->setText(QStringLiteral("Fill List"));
 
     lblCategory->setBuddy(cboCategory);
@@ -189,7 +204,8 @@ void ConversionPanel::ConnectEvents() {
 void ConversionPanel::ClearFields() {
     for (SortedComboBox* box : {cboCategory, cboUnitFrom, cboUnitTo})
         box->SetText(QString());
-    for (QLineEdit* box : {txtFactor, txtValue, txtResult, txtStartValue, txtIncrement, txtEndValue, txtCount})
+    for (QLineEdit* box :
+         {txtFactor, txtValue, txtResult, txtStartValue, txtIncrement, txtEndValue, txtCount})
         box->setText(QString());
     // Setting a text that is already empty signals nothing.
     UpdateButtons();
@@ -269,11 +285,12 @@ void ConversionPanel::UpdateResult() {
     if (!value)
         return;
     try {
-        const double result = m_converter.ConvertValue(*value, ToLocal8Bit(cboUnitFrom->Text()),
-                                                       ToLocal8Bit(cboUnitTo->Text()),
-                                                       ToLocal8Bit(cboCategory->Text()));
-        txtResult->setText(FromLocal8Bit(fwl::UnitConverter::FormatValue(
-            result, m_preferences.DecPlacesResult(), m_preferences.UseSciBig(), m_preferences.UseSciSmall())));
+        const double result =
+            m_converter.ConvertValue(*value, ToLocal8Bit(cboUnitFrom->Text()), ToLocal8Bit(cboUnitTo->Text()),
+                                     ToLocal8Bit(cboCategory->Text()));
+        txtResult->setText(FromLocal8Bit(
+            fwl::UnitConverter::FormatValue(result, m_preferences.DecPlacesResult(),
+                                            m_preferences.UseSciBig(), m_preferences.UseSciSmall())));
     } catch (const std::exception&) {
         // No stored chain links the two units, or the result is beyond a
         // double: there is no result to show.
@@ -292,7 +309,8 @@ void ConversionPanel::UpdateButtons() {
     const bool unitsChosen =
         !cboUnitTo->Text().isEmpty() && !cboUnitFrom->Text().isEmpty() && !cboCategory->Text().isEmpty();
     cmdAddToList->setEnabled(unitsChosen && !txtValue->text().isEmpty());
-    cmdFillList->setEnabled(unitsChosen && !txtIncrement->text().isEmpty() && !txtStartValue->text().isEmpty());
+    cmdFillList->setEnabled(unitsChosen && !txtIncrement->text().isEmpty() &&
+                            !txtStartValue->text().isEmpty());
 }
 
 void ConversionPanel::CheckValue() {

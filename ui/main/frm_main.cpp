@@ -48,7 +48,9 @@ QString SortKey(int number) { return QStringLiteral("%1").arg(number, 6, 10, QLa
 } // namespace
 
 frmMain::frmMain(Preferences& preferences, fwl::UnitConverter& converter, QWidget* parent)
-    : QMainWindow(parent), m_preferences(preferences), m_converter(converter) {
+    : QMainWindow(parent)
+    , m_preferences(preferences)
+    , m_converter(converter) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kAppTitle));
     InitResources();
@@ -179,7 +181,9 @@ void frmMain::WireCommands() {
 }
 
 void frmMain::RegisterDropTargets() {
-    const auto isSplitter = [](QWidget* source) { return source != nullptr && source->objectName() == kSplitterName; };
+    const auto isSplitter = [](QWidget* source) {
+        return source != nullptr && source->objectName() == kSplitterName;
+    };
 
     OnDragDrop(m_client, [this, isSplitter](QWidget* source, QPoint position) {
         if (isSplitter(source))
@@ -188,11 +192,11 @@ void frmMain::RegisterDropTargets() {
 
     const ConversionPanel& p = *m_panel;
     const QList<QWidget*> targets = {
-        Toolbar1,         cmdMoveUp,          cmdMoveDown,       lvwResults,      fraView,          fraData,
-        p.fraUnits,       p.fraParameters,    p.fraQuickChart,   p.cboCategory,   p.cboUnitFrom,    p.cboUnitTo,
-        p.txtFactor,      p.lblUnitFrom,      p.txtValue,        p.txtResult,     p.lblValue,       p.lblResult,
-        p.cmdAddToList,   p.txtStartValue,    p.txtIncrement,    p.txtEndValue,   p.txtCount,       p.lblStartValue,
-        p.lblIncrement,   p.lblEndValue,      p.lblCount,        p.cmdFillList};
+        Toolbar1,       cmdMoveUp,       cmdMoveDown,     lvwResults,    fraView,       fraData,
+        p.fraUnits,     p.fraParameters, p.fraQuickChart, p.cboCategory, p.cboUnitFrom, p.cboUnitTo,
+        p.txtFactor,    p.lblUnitFrom,   p.txtValue,      p.txtResult,   p.lblValue,    p.lblResult,
+        p.cmdAddToList, p.txtStartValue, p.txtIncrement,  p.txtEndValue, p.txtCount,    p.lblStartValue,
+        p.lblIncrement, p.lblEndValue,   p.lblCount,      p.cmdFillList};
     for (QWidget* target : targets) {
         OnDragDrop(target, [this, target, isSplitter](QWidget* source, QPoint position) {
             if (isSplitter(source))
@@ -212,8 +216,8 @@ void frmMain::UpdateCaption() {
         Load();
     const std::string& dataFile = m_preferences.DataFile();
     setWindowTitle(dataFile.empty() ? QString::fromLatin1(kAppTitle)
-                                    : QString::fromLatin1(kAppTitle) + QStringLiteral(" (") + FromLocal8Bit(dataFile) +
-                                          QStringLiteral(")"));
+                                    : QString::fromLatin1(kAppTitle) + QStringLiteral(" (") +
+                                          FromLocal8Bit(dataFile) + QStringLiteral(")"));
 }
 
 void frmMain::Load() {
@@ -248,7 +252,8 @@ void frmMain::SetupResultColumns() {
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
     for (int column = 0; column < ResultsModel::SortColumn; ++column)
-        lvwResults->setColumnWidth(column, TwipsToPixelsX(m_preferences.ColWidth(static_cast<uint8_t>(column))));
+        lvwResults->setColumnWidth(column,
+                                   TwipsToPixelsX(m_preferences.ColWidth(static_cast<uint8_t>(column))));
     lvwResults->setColumnWidth(ResultsModel::SortColumn, 0);
     lvwResults->setColumnHidden(ResultsModel::SortColumn, true);
 }
@@ -289,7 +294,7 @@ void frmMain::RestoreWindowSettings() {
     case 2:
         setWindowState(Qt::WindowMaximized);
         break;
-    default:  // 0, and anything a hand-edited setting may hold
+    default: // 0, and anything a hand-edited setting may hold
         setWindowState(Qt::WindowNoState);
         break;
     }

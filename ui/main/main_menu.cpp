@@ -35,19 +35,23 @@ MainMenu CreateMainMenu(QMainWindow* window) {
 
     menu.mnuFile = bar->addMenu(QStringLiteral("&File"));
     menu.mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    menu.mnuFileNew = AddEntry(menu.mnuFile, "mnuFileNew", QStringLiteral("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    menu.mnuFileOpen =
-        AddEntry(menu.mnuFile, "mnuFileOpen", QStringLiteral("&Open List..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.mnuFileNew =
+        AddEntry(menu.mnuFile, "mnuFileNew", QStringLiteral("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    menu.mnuFileOpen = AddEntry(menu.mnuFile, "mnuFileOpen", QStringLiteral("&Open List..."),
+                                QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.mnuFile->addSeparator();
-    menu.mnuFileSave = AddEntry(menu.mnuFile, "mnuFileSave", QStringLiteral("&Save List"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.mnuFileSave = AddEntry(menu.mnuFile, "mnuFileSave", QStringLiteral("&Save List"),
+                                QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.mnuFileSaveAs = AddEntry(menu.mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
     menu.mnuFile->addSeparator();
-    menu.mnuFilePrint = AddEntry(menu.mnuFile, "mnuFilePrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    menu.mnuFilePrint =
+        AddEntry(menu.mnuFile, "mnuFilePrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     menu.mnuFileSep2 = menu.mnuFile->addSeparator();
     menu.mnuFileSep2->setObjectName(QStringLiteral("mnuFileSep2"));
     for (int i = 1; i <= 4; ++i) {
         const QByteArray name = "mnuFileMRU" + QByteArray::number(i);
-        menu.mnuFileMRU.append(AddEntry(menu.mnuFile, name.constData(), QStringLiteral("&") + QString::number(i)));
+        menu.mnuFileMRU.append(
+            AddEntry(menu.mnuFile, name.constData(), QStringLiteral("&") + QString::number(i)));
     }
     menu.mnuFile->addSeparator();
     menu.mnuFileExit = AddEntry(menu.mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
@@ -59,9 +63,11 @@ MainMenu CreateMainMenu(QMainWindow* window) {
 
     menu.mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     menu.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    menu.mnuHelpBrisko = AddEntry(menu.mnuHelp, "mnuHelpBrisko", QStringLiteral("Brisko Help..."), QKeySequence(Qt::Key_F1));
+    menu.mnuHelpBrisko =
+        AddEntry(menu.mnuHelp, "mnuHelpBrisko", QStringLiteral("Brisko Help..."), QKeySequence(Qt::Key_F1));
     menu.mnuHelp->addSeparator();
-    menu.mnuHelpAbbreviations = AddEntry(menu.mnuHelp, "mnuHelpAbbreviations", QStringLiteral("A&bbreviations..."));
+    menu.mnuHelpAbbreviations =
+        AddEntry(menu.mnuHelp, "mnuHelpAbbreviations", QStringLiteral("A&bbreviations..."));
     menu.mnuHelpQuickStart = AddEntry(menu.mnuHelp, "mnuHelpQuickStart", QStringLiteral("&Quick Start..."));
     menu.mnuHelp->addSeparator();
     menu.mnuHelpAbout = AddEntry(menu.mnuHelp, "mnuHelpAbout", QStringLiteral("&About Brisko..."));

@@ -20,7 +20,7 @@ struct MainMenu {
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFilePrint = nullptr;
     QAction* mnuFileSep2 = nullptr;
-    QList<QAction*> mnuFileMRU;  // entries 1 to 4, at index 0 to 3
+    QList<QAction*> mnuFileMRU; // entries 1 to 4, at index 0 to 3
     QAction* mnuFileExit = nullptr;
     QMenu* mnuTools = nullptr;
     QAction* mnuToolsOptions = nullptr;

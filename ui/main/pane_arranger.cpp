@@ -22,7 +22,8 @@ void Place(QWidget* widget, const TwipsBox& box) {
 
 } // namespace
 
-PaneArranger::PaneArranger(const PaneWidgets& widgets) : m_w(widgets) {
+PaneArranger::PaneArranger(const PaneWidgets& widgets)
+    : m_w(widgets) {
     for (QScrollBar* bar : {m_w.fsbHoriz, m_w.fsbVert}) {
         bar->setMinimum(0);
         QObject::connect(bar, &QScrollBar::valueChanged, bar, [this] { Scrolled(); });
@@ -46,7 +47,8 @@ void PaneArranger::ArrangePanes(double outerWidth, double outerHeight) {
     m_splitterLeft = layout.splitterLeft;
     Place(m_w.imaHorizSizeBar1, layout.splitter);
     Place(m_w.lvwResults, layout.list);
-    Place(m_w.cmdMoveUp, {layout.moveButtonsLeft, pane::kMoveUpTop, pane::kMoveButtonWidth, pane::kMoveButtonHeight});
+    Place(m_w.cmdMoveUp,
+          {layout.moveButtonsLeft, pane::kMoveUpTop, pane::kMoveButtonWidth, pane::kMoveButtonHeight});
     Place(m_w.cmdMoveDown,
           {layout.moveButtonsLeft, pane::kMoveDownTop, pane::kMoveButtonWidth, pane::kMoveButtonHeight});
 

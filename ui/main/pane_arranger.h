@@ -15,12 +15,12 @@ class QWidget;
 namespace brisko::ui {
 
 struct PaneWidgets {
-    QWidget* client = nullptr;            // the window's client area
-    QWidget* imaHorizSizeBar1 = nullptr;  // the splitter strip
-    QFrame* picView = nullptr;            // the bordered view
-    QWidget* viewClient = nullptr;        // picView's area inside its border
-    QWidget* fraView = nullptr;           // the viewport
-    QWidget* fraData = nullptr;           // the scrolled content
+    QWidget* client = nullptr;           // the window's client area
+    QWidget* imaHorizSizeBar1 = nullptr; // the splitter strip
+    QFrame* picView = nullptr;           // the bordered view
+    QWidget* viewClient = nullptr;       // picView's area inside its border
+    QWidget* fraView = nullptr;          // the viewport
+    QWidget* fraData = nullptr;          // the scrolled content
     QScrollBar* fsbHoriz = nullptr;
     QScrollBar* fsbVert = nullptr;
     QWidget* lvwResults = nullptr;
@@ -34,7 +34,7 @@ public:
 
     // W and H are the window's outer size in twips.
     void ArrangePanes(double outerWidth, double outerHeight);
-    void ArrangePanes();  // again with the last size
+    void ArrangePanes(); // again with the last size
 
     // A splitter drop on a control, at x pixels in the control's coordinates.
     void MoveSplitter(QWidget* ctlTarget, int x);
@@ -51,8 +51,8 @@ private:
     void Scrolled();
 
     PaneWidgets m_w;
-    double m_splitterLeft = 0;  // L, in twips
-    double m_contentLeft = 0;   // fraData's offsets, in twips
+    double m_splitterLeft = 0; // L, in twips
+    double m_contentLeft = 0;  // fraData's offsets, in twips
     double m_contentTop = 0;
     double m_outerWidth = 0;
     double m_outerHeight = 0;

@@ -50,26 +50,26 @@ inline constexpr double kContentHeight = 5115;
 } // namespace pane
 
 struct PaneLayoutInput {
-    double outerWidth = 0;    // W
-    double outerHeight = 0;   // H
-    double splitterLeft = 0;  // L before clamping
-    double contentLeft = 0;   // the panel's scroll offsets, 0 or negative
+    double outerWidth = 0;   // W
+    double outerHeight = 0;  // H
+    double splitterLeft = 0; // L before clamping
+    double contentLeft = 0;  // the panel's scroll offsets, 0 or negative
     double contentTop = 0;
     double horizontalBarHeight = pane::kScrollBarThickness;
     double verticalBarWidth = pane::kScrollBarThickness;
 };
 
 struct PaneLayout {
-    double splitterLeft = 0;  // L after clamping
+    double splitterLeft = 0; // L after clamping
     TwipsBox splitter;
     TwipsBox list;
     double moveButtonsLeft = 0;
-    TwipsBox view;  // in window coordinates
+    TwipsBox view; // in window coordinates
     double viewportWidth = 0;
     double viewportHeight = 0;
     bool showHorizontalBar = false;
     bool showVerticalBar = false;
-    TwipsBox horizontalBar;  // inside the view
+    TwipsBox horizontalBar; // inside the view
     TwipsBox verticalBar;
     int horizontalMaximum = 0;
     int verticalMaximum = 0;

@@ -15,8 +15,16 @@ namespace brisko::ui {
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Columns { NumberColumn, CategoryColumn, ValueColumn, UnitFromColumn, ResultColumn, UnitToColumn, SortColumn,
-                   ColumnCount };
+    enum Columns {
+        NumberColumn,
+        CategoryColumn,
+        ValueColumn,
+        UnitFromColumn,
+        ResultColumn,
+        UnitToColumn,
+        SortColumn,
+        ColumnCount
+    };
     using Row = std::array<QString, ColumnCount>;
 
     explicit ResultsModel(QObject* parent = nullptr);

@@ -13,8 +13,7 @@ namespace {
 
 // Finds the helper object of type T that a widget owns; the helpers have no
 // meta-object of their own, so they are found by name.
-template <typename T>
-T* HelperOf(QWidget* widget) {
+template <typename T> T* HelperOf(QWidget* widget) {
     const QString name = QLatin1String(T::kName);
     for (QObject* child : widget->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
         if (auto* helper = dynamic_cast<T*>(child))
@@ -26,7 +25,10 @@ T* HelperOf(QWidget* widget) {
 class DropTarget : public QObject {
 public:
     static constexpr const char* kName = "qt_brisko_drop_target";
-    explicit DropTarget(QWidget* widget) : QObject(widget) { setObjectName(QLatin1String(kName)); }
+    explicit DropTarget(QWidget* widget)
+        : QObject(widget) {
+        setObjectName(QLatin1String(kName));
+    }
     std::vector<DragOverHandler> over;
     std::vector<DragDropHandler> drop;
 };
@@ -48,7 +50,9 @@ bool IsNamedControl(const QWidget* widget) {
 class DragSource : public QObject {
 public:
     static constexpr const char* kName = "qt_brisko_drag_source";
-    explicit DragSource(QWidget* source) : QObject(source), m_source(source) {
+    explicit DragSource(QWidget* source)
+        : QObject(source)
+        , m_source(source) {
         setObjectName(QLatin1String(kName));
         source->installEventFilter(this);
     }
@@ -156,8 +160,12 @@ void MakeDraggable(QWidget* source) {
         new DragSource(source);
 }
 
-void OnDragOver(QWidget* target, DragOverHandler handler) { TargetOf(target, true)->over.push_back(std::move(handler)); }
+void OnDragOver(QWidget* target, DragOverHandler handler) {
+    TargetOf(target, true)->over.push_back(std::move(handler));
+}
 
-void OnDragDrop(QWidget* target, DragDropHandler handler) { TargetOf(target, true)->drop.push_back(std::move(handler)); }
+void OnDragDrop(QWidget* target, DragDropHandler handler) {
+    TargetOf(target, true)->drop.push_back(std::move(handler));
+}
 
 } // namespace brisko::ui

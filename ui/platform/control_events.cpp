@@ -19,7 +19,8 @@ class ControlEventFilter : public QObject {
 public:
     static constexpr const char* kName = "qt_brisko_control_events";
 
-    explicit ControlEventFilter(QWidget* widget) : QObject(widget) {
+    explicit ControlEventFilter(QWidget* widget)
+        : QObject(widget) {
         setObjectName(QLatin1String(kName));
         widget->installEventFilter(this);
     }
@@ -129,7 +130,8 @@ int KeyAsciiOf(const QKeyEvent& event) {
         break;
     }
     const auto modifiers = event.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
+        key <= Qt::Key_Z)
         return key - Qt::Key_A + 1;
     const QString text = event.text();
     if (text.isEmpty())
@@ -140,9 +142,13 @@ int KeyAsciiOf(const QKeyEvent& event) {
     return static_cast<int>(code);
 }
 
-void OnKeyPress(QWidget* widget, KeyPressHandler handler) { FilterOf(widget)->keyPress.push_back(std::move(handler)); }
+void OnKeyPress(QWidget* widget, KeyPressHandler handler) {
+    FilterOf(widget)->keyPress.push_back(std::move(handler));
+}
 
-void OnKeyDown(QWidget* widget, KeyDownHandler handler) { FilterOf(widget)->keyDown.push_back(std::move(handler)); }
+void OnKeyDown(QWidget* widget, KeyDownHandler handler) {
+    FilterOf(widget)->keyDown.push_back(std::move(handler));
+}
 
 void OnFocusLost(QWidget* widget, FocusLostHandler handler) {
     FilterOf(widget)->focusLost.push_back(std::move(handler));

@@ -43,7 +43,8 @@ MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon
 MessageAnswer ShowMessageBox(QWidget* parent, const MessageRequest& request) {
     QString shown = request.text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(ToQtIcon(request.icon), QString::fromLatin1(kAppTitle), shown, QMessageBox::NoButton, parent);
+    QMessageBox box(ToQtIcon(request.icon), QString::fromLatin1(kAppTitle), shown, QMessageBox::NoButton,
+                    parent);
     box.setTextFormat(Qt::PlainText);
 
     switch (request.buttons) {

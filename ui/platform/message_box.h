@@ -18,7 +18,7 @@ enum class MessageButtons { Ok, OkHelp, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Help, Yes, No, Cancel };
 
 struct MessageRequest {
-    QString text;  // exactly as the program composed it, CRs included
+    QString text; // exactly as the program composed it, CRs included
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
 };

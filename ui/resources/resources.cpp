@@ -4,9 +4,7 @@
 
 // Q_INIT_RESOURCE declares the generated registration function where it is
 // used, so it must be used outside any namespace.
-static void RegisterBriskoResources() {
-    Q_INIT_RESOURCE(brisko);
-}
+static void RegisterBriskoResources() { Q_INIT_RESOURCE(brisko); }
 
 namespace brisko::ui {
 

@@ -49,7 +49,9 @@ struct FoldedKeyHash {
             hash = (hash ^ static_cast<unsigned char>(FoldedChar(c))) * kPrime;
         return hash;
     }
-    std::size_t operator()(std::string_view text) const { return static_cast<std::size_t>(Mix(kOffset, text)); }
+    std::size_t operator()(std::string_view text) const {
+        return static_cast<std::size_t>(Mix(kOffset, text));
+    }
     std::size_t operator()(const std::string& text) const { return (*this)(std::string_view(text)); }
     std::size_t operator()(const UnitPair& pair) const {
         return static_cast<std::size_t>(Mix(Mix(Mix(kOffset, pair.unit1), "|"), pair.unit2));
@@ -70,8 +72,12 @@ struct FoldedKeyEqual {
     }
     // The stored side is always folded; either argument may be the stored one.
     bool operator()(const std::string& a, const std::string& b) const { return a == b; }
-    bool operator()(const std::string& stored, std::string_view text) const { return SameFolded(stored, text); }
-    bool operator()(std::string_view text, const std::string& stored) const { return SameFolded(stored, text); }
+    bool operator()(const std::string& stored, std::string_view text) const {
+        return SameFolded(stored, text);
+    }
+    bool operator()(std::string_view text, const std::string& stored) const {
+        return SameFolded(stored, text);
+    }
     bool operator()(const std::string& stored, const UnitPair& pair) const {
         const std::string_view s(stored);
         return s.size() == pair.unit1.size() + 1 + pair.unit2.size() && s[pair.unit1.size()] == '|' &&

@@ -35,7 +35,7 @@ namespace fwl {
 
 struct RegionalNumberSettings {
     std::string decimalSeparator = ".";
-    std::string groupingSymbol = ",";  // may be empty (no grouping) or several bytes (U+2019)
+    std::string groupingSymbol = ","; // may be empty (no grouping) or several bytes (U+2019)
 
     bool operator==(const RegionalNumberSettings&) const = default;
 };

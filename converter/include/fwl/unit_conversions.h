@@ -81,7 +81,7 @@ private:
     friend class UnitConversion;
     friend class UnitConverter;
 
-    using Position = std::size_t;  // index into m_records
+    using Position = std::size_t; // index into m_records
 
     int16_t AddDerivedConversions(const std::string& strUnit1, const std::string& strUnit2, double dblFactor);
     bool AppendIfNew(const std::string& strUnit1, const std::string& strUnit2, double dblFactor,
@@ -96,7 +96,8 @@ private:
     std::unordered_map<std::string, Position, detail::FoldedKeyHash, detail::FoldedKeyEqual> m_keys;
     // Exact unit name -> positions of the records whose Unit1 (Unit2) is that
     // unit, ascending. Kept in step with renames through UnitChanged().
-    using UnitIndex = std::unordered_map<std::string, std::vector<Position>, detail::ExactKeyHash, std::equal_to<>>;
+    using UnitIndex =
+        std::unordered_map<std::string, std::vector<Position>, detail::ExactKeyHash, std::equal_to<>>;
     UnitIndex m_byUnit1;
     UnitIndex m_byUnit2;
     mutable std::string m_supportedUnitsCache;

@@ -55,9 +55,9 @@ public:
     // The rule for converting strUnit1 to strUnit2 in words, numbers formatted
     // with FormatValue: "multiply by 1.80000 then add 32.000". "multiply by 1"
     // for two equal units; "" when a name is empty or the pair is not stored.
-    std::string ConvertDesc(std::string_view strUnit1, std::string_view strUnit2, std::string_view strCategory,
-                            uint8_t bytDecPlacesFactor, uint8_t bytDecPlacesOffset, uint8_t bytUseSciBig,
-                            uint8_t bytUseSciSmall) const;
+    std::string ConvertDesc(std::string_view strUnit1, std::string_view strUnit2,
+                            std::string_view strCategory, uint8_t bytDecPlacesFactor,
+                            uint8_t bytDecPlacesOffset, uint8_t bytUseSciBig, uint8_t bytUseSciSmall) const;
 
     // The value itself for two equal units (exact comparison, no lookup); 0
     // for a category that does not exist; else the set's conversion, which

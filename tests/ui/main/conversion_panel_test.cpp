@@ -1,8 +1,8 @@
 // The conversion panel driven as a user drives it: typed keys, Enter, Tab,
 // clicks; messages read through the message-box entry point.
 
-#include <QToolButton>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "main_window_fixture.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 const QString kCategoryMessage = QStringLiteral("You must select a category from the list.");
 const QString kUnitMessage = QStringLiteral("You must select a unit from the list.");
-const QString kValueMessage =
-    QStringLiteral("You must enter an numeric value.\rFractions should be entered as their decimal equivalent.");
+const QString kValueMessage = QStringLiteral(
+    "You must enter an numeric value.\rFractions should be entered as their decimal equivalent.");
 
 class ConversionPanelTest : public MainWindowTest {
 protected:
@@ -158,7 +158,7 @@ TEST_F(ConversionPanelTest, ValueCheckOnLeaving) {
 
 TEST_F(ConversionPanelTest, AFailedCheckDoesNotRunTheNextBoxCheck) {
     Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("in"));
-    Panel().cboUnitTo->SetText(QStringLiteral("yard"));  // would be refused if its check ran
+    Panel().cboUnitTo->SetText(QStringLiteral("yard")); // would be refused if its check ran
     Focus(Panel().txtValue);
     Type(QStringLiteral("abc"));
     QTest::mouseClick(Panel().cboUnitTo, Qt::LeftButton);
@@ -213,12 +213,12 @@ TEST_F(ConversionPanelTest, ResultsThatCannotBeGiven) {
         QString category, from, to, value, result, rule;
     };
     const Case cases[] = {
-        {"same unit twice", QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("f"), QStringLiteral("2.5"),
-         QStringLiteral("2.500"), QStringLiteral("multiply by 1")},
-        {"pair not stored", QStringLiteral("j"), QStringLiteral("a"), QStringLiteral("d"), QStringLiteral("1"),
-         QString(), QString()},
-        {"beyond a double", QStringLiteral("h"), QStringLiteral("t"), QStringLiteral("h"), QStringLiteral("1e10"),
-         QString(), QStringLiteral("multiply by 1.00000E+300")},
+        {"same unit twice", QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("f"),
+         QStringLiteral("2.5"), QStringLiteral("2.500"), QStringLiteral("multiply by 1")},
+        {"pair not stored", QStringLiteral("j"), QStringLiteral("a"), QStringLiteral("d"),
+         QStringLiteral("1"), QString(), QString()},
+        {"beyond a double", QStringLiteral("h"), QStringLiteral("t"), QStringLiteral("h"),
+         QStringLiteral("1e10"), QString(), QStringLiteral("multiply by 1.00000E+300")},
         {"joined pair", QStringLiteral("j"), QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("1"),
          QStringLiteral("14.000"), QStringLiteral("multiply by 14.00000")},
     };
@@ -257,7 +257,8 @@ TEST_F(ConversionPanelTest, TypeAheadInTheRealBox) {
     EXPECT_EQ(box->SelStart(), 4);
 
     Type(QStringLiteral("q"));
-    EXPECT_EQ(box->Text(), QStringLiteral("millimeter")) << "a character that continues no entry is discarded";
+    EXPECT_EQ(box->Text(), QStringLiteral("millimeter"))
+        << "a character that continues no entry is discarded";
     EXPECT_EQ(box->SelStart(), 4);
     EXPECT_EQ(box->SelLength(), 6);
 
@@ -274,7 +275,8 @@ TEST_F(ConversionPanelTest, TypeAheadInTheRealBox) {
 
     Panel().cboUnitTo->SetText(QStringLiteral("inch"));
     Type(QStringLiteral("fo"));
-    EXPECT_EQ(Panel().txtFactor->text(), QStringLiteral("multiply by 12.00000")) << "completion counts as a pick";
+    EXPECT_EQ(Panel().txtFactor->text(), QStringLiteral("multiply by 12.00000"))
+        << "completion counts as a pick";
 }
 
 } // namespace

@@ -35,8 +35,9 @@ TEST_F(MainWindowTest, FirstStart) {
     EXPECT_EQ(window->size(), QSize(686, 434)) << "10290 x 6510 twips";
     EXPECT_EQ(window->windowState(), Qt::WindowNoState);
     EXPECT_EQ(window->Panes().SplitterLeft(), 4395);
-    for (QWidget* box : {static_cast<QWidget*>(Panel().cboCategory), static_cast<QWidget*>(Panel().cboUnitFrom),
-                         static_cast<QWidget*>(Panel().cboUnitTo)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(Panel().cboCategory), static_cast<QWidget*>(Panel().cboUnitFrom),
+          static_cast<QWidget*>(Panel().cboUnitTo)})
         EXPECT_EQ(static_cast<SortedComboBox*>(box)->Text(), QString());
     EXPECT_EQ(Panel().cboCategory->ListCount(), 4);
     EXPECT_EQ(Panel().cboCategory->List(0), QStringLiteral("Huge"));
@@ -80,7 +81,8 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
     QStringList menus;
     for (QAction* menu : window->menuBar()->actions())
         menus.append(menu->text());
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
+    EXPECT_EQ(menus,
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
 
     QStringList keys, tips;
     for (QAction* button : window->Toolbar1->actions()) {
@@ -90,8 +92,8 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
     }
     EXPECT_EQ(keys, (QStringList{QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save"),
                                  QStringLiteral("Print")}));
-    EXPECT_EQ(tips, (QStringList{QStringLiteral("New List"), QStringLiteral("Open List"), QStringLiteral("Save List"),
-                                 QStringLiteral("Print List")}));
+    EXPECT_EQ(tips, (QStringList{QStringLiteral("New List"), QStringLiteral("Open List"),
+                                 QStringLiteral("Save List"), QStringLiteral("Print List")}));
     EXPECT_EQ(window->ImageList1.size(), 7);
 }
 
@@ -162,7 +164,8 @@ TEST_F(MainWindowTest, StoredSettingsThatNoLongerFit) {
     };
     const Case cases[] = {
         {"category gone", "Volume", "liter", "7", QStringLiteral("Volume"), QString()},
-        {"unit gone: restored as text", "Length", "yard", "-1", QStringLiteral("Length"), QStringLiteral("yard")},
+        {"unit gone: restored as text", "Length", "yard", "-1", QStringLiteral("Length"),
+         QStringLiteral("yard")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,9 +214,9 @@ TEST_F(MainWindowTest, KeyboardOrderAndNames) {
     Type(QStringLiteral("1"));
 
     Focus(Panel().cboCategory);
-    const QList<QWidget*> order = {Panel().cboUnitFrom,   Panel().cboUnitTo,    Panel().txtValue,
-                                   Panel().cmdAddToList,  Panel().txtStartValue, Panel().txtIncrement,
-                                   Panel().txtEndValue,   Panel().txtCount,      Panel().cmdFillList,
+    const QList<QWidget*> order = {Panel().cboUnitFrom,  Panel().cboUnitTo,     Panel().txtValue,
+                                   Panel().cmdAddToList, Panel().txtStartValue, Panel().txtIncrement,
+                                   Panel().txtEndValue,  Panel().txtCount,      Panel().cmdFillList,
                                    window->lvwResults};
     for (QWidget* expected : order) {
         Key(Qt::Key_Tab);

@@ -28,26 +28,27 @@ TEST(ArrangePanes, NumericCases) {
     };
     const Case cases[] = {
         // At the first-start size nothing needs scrolling; hidden bars keep a range of 60.
-        {"default size", Window(10290, 6510, 4395), 4395, 4935, 5205, 4350, 5205, 4290, 5145, false, false, 60, 60},
+        {"default size", Window(10290, 6510, 4395), 4395, 4935, 5205, 4350, 5205, 4290, 5145, false, false,
+         60, 60},
         // 4575 wide leaves exactly the content's width beside a vertical bar.
-        {"splitter at 4620, short", Window(10290, 5000, 4620), 4620, 4710, 3695, 4575, 3695, 4275, 3635, false, true,
-         60, 1480},
-        {"splitter dropped far right", Window(10290, 6510, 9000), 4620, 4710, 5205, 4575, 5205, 4515, 5145, false,
-         false, 60, 60},
-        {"splitter dropped far left", Window(10290, 6510, 10), 600, 8730, 5205, 555, 5205, 255, 4905, true, true,
-         4020, 210},
-        // A bar takes room from the other direction and can bring in the other bar.
-        {"horizontal bar brings the vertical", Window(10290, 6605, 3000), 3000, 6330, 5300, 2955, 5300, 2655, 5000,
-         true, true, 1620, 115},
-        {"vertical bar brings the horizontal", Window(10290, 5000, 4500), 4500, 4830, 3695, 4455, 3695, 4155, 3395,
-         true, true, 120, 1720},
-        {"narrow window keeps the list 300 wide", Window(5000, 6510, 4395), 4395, 300, 5205, 4350, 5205, 4290, 5145,
+        {"splitter at 4620, short", Window(10290, 5000, 4620), 4620, 4710, 3695, 4575, 3695, 4275, 3635,
+         false, true, 60, 1480},
+        {"splitter dropped far right", Window(10290, 6510, 9000), 4620, 4710, 5205, 4575, 5205, 4515, 5145,
          false, false, 60, 60},
-        {"short window keeps 240 and 300", Window(10290, 1200, 4395), 4395, 4935, 240, 4350, 300, 4050, 0, true,
-         true, 225, 5115},
+        {"splitter dropped far left", Window(10290, 6510, 10), 600, 8730, 5205, 555, 5205, 255, 4905, true,
+         true, 4020, 210},
+        // A bar takes room from the other direction and can bring in the other bar.
+        {"horizontal bar brings the vertical", Window(10290, 6605, 3000), 3000, 6330, 5300, 2955, 5300, 2655,
+         5000, true, true, 1620, 115},
+        {"vertical bar brings the horizontal", Window(10290, 5000, 4500), 4500, 4830, 3695, 4455, 3695, 4155,
+         3395, true, true, 120, 1720},
+        {"narrow window keeps the list 300 wide", Window(5000, 6510, 4395), 4395, 300, 5205, 4350, 5205, 4290,
+         5145, false, false, 60, 60},
+        {"short window keeps 240 and 300", Window(10290, 1200, 4395), 4395, 4935, 240, 4350, 300, 4050, 0,
+         true, true, 225, 5115},
         // Far beyond 16 bits: the sizes must stay whole.
-        {"huge window", Window(200000, 100000, 4395), 4395, 194645, 98695, 4350, 98695, 4290, 98635, false, false, 60,
-         60},
+        {"huge window", Window(200000, 100000, 4395), 4395, 194645, 98695, 4350, 98695, 4290, 98635, false,
+         false, 60, 60},
     };
     for (const auto& c : cases) {
         const auto layout = ArrangePanes(c.input);

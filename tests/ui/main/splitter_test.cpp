@@ -25,8 +25,8 @@ protected:
     // the last, as a user's drag would.
     void Drag(const QList<QPair<QWidget*, QPoint>>& stops) {
         QWidget* splitter = Splitter();
-        const QPoint grab = splitter->mapFrom(window->centralWidget(),
-                                              QPoint(splitter->x() + 4, window->centralWidget()->height() / 2));
+        const QPoint grab = splitter->mapFrom(
+            window->centralWidget(), QPoint(splitter->x() + 4, window->centralWidget()->height() / 2));
         QTest::mousePress(splitter, Qt::LeftButton, Qt::NoModifier, grab);
         QPoint last = grab;
         for (const auto& [target, position] : stops) {
@@ -52,7 +52,8 @@ TEST_F(SplitterTest, DropsWhereThePointerIs) {
         {"on a panel box", [](frmMain& w) -> QWidget* { return w.Panel().cboUnitFrom; }, QPoint(20, 5)},
         {"on a panel frame", [](frmMain& w) -> QWidget* { return w.Panel().fraQuickChart; }, QPoint(150, 40)},
         {"on the results list", [](frmMain& w) -> QWidget* { return w.lvwResults; }, QPoint(3, 60)},
-        {"on the window's bare client", [](frmMain& w) -> QWidget* { return w.centralWidget(); }, QPoint(200, 32)},
+        {"on the window's bare client", [](frmMain& w) -> QWidget* { return w.centralWidget(); },
+         QPoint(200, 32)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,7 +45,8 @@ TEST_F(StartUpTest, UnreadableDataFileIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(messages[0].buttons, MessageButtons::OkHelp);
     const QStringList lines = messages[0].text.split(QLatin1Char('\r'));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], QStringLiteral("Unable to read ") + QString::fromStdString(missing) + QStringLiteral("."));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Unable to read ") + QString::fromStdString(missing) + QStringLiteral("."));
     EXPECT_EQ(lines[1], QStringLiteral("It is either missing, empty, or corrupt."));
     EXPECT_EQ(lines[2], QStringLiteral("If it is lost or missing, you can download a new copy from: "));
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral(", ")));

@@ -21,7 +21,7 @@ TEST(TypeAhead, KeyPressTable) {
         int key;
         int keyAfter;
         bool cleared;
-        int listIndex;  // -1: none
+        int listIndex; // -1: none
         int selStartAfter;
         int selLengthAfter;
     };
