@@ -1,11 +1,15 @@
 #include "ui/platform/sorted_combo_box.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace brisko::ui {
 
-SortedComboBox::SortedComboBox(QWidget* parent) : QComboBox(parent) {
+SortedComboBox::SortedComboBox(QWidget* parent)
+    : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -85,6 +89,17 @@ void SortedComboBox::SetListIndex(int index) {
     if (Text() != itemText(index))
         SetText(itemText(index));
     Q_EMIT EntryPicked();
+}
+
+void SortedComboBox::showPopup() {
+    const QFontMetrics metrics(view()->font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int margins = 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    view()->setMinimumWidth(std::max(width(), widest + margins));
+    QComboBox::showPopup();
 }
 
 void SortedComboBox::focusOutEvent(QFocusEvent* event) {

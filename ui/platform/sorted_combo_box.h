@@ -37,6 +37,10 @@ public:
     // Shows entry index in the box and raises EntryPicked.
     void SetListIndex(int index);
 
+    // The drop-down list is at least as wide as its longest entry, so long
+    // unit names are not cut off.
+    void showPopup() override;
+
 Q_SIGNALS:
     void EntryPicked();
 
