@@ -37,6 +37,40 @@ TEST_F(StartUpTest, ShippedDataLoadsAndTheSplashHandsOver) {
     QTRY_VERIFY(SplashWindow() == nullptr);
 }
 
+// Every category of the shipped data converts through the panel, from its
+// first unit to its last and back.
+TEST_F(StartUpTest, EveryShippedCategoryConvertsInThePanel) {
+    StartUp(DataFilePath());
+    QTest::keyClick(SplashWindow(), Qt::Key_Return);
+    frmMain* window = MainWindow();
+    QTRY_VERIFY(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ConversionPanel& panel = window->Panel();
+
+    for (int category = 0; category < panel.cboCategory->ListCount(); ++category) {
+        const QString name = panel.cboCategory->List(category);
+        SCOPED_TRACE(name.toStdString());
+        panel.cboCategory->setFocus();
+        panel.cboCategory->SetListIndex(category);
+        const int units = panel.cboUnitFrom->ListCount();
+        ASSERT_GE(units, 2);
+        for (const auto& [from, to] : {std::pair{0, units - 1}, std::pair{units - 1, 0}}) {
+            panel.cboUnitFrom->setFocus();
+            panel.cboUnitFrom->SetListIndex(from);
+            panel.cboUnitTo->setFocus();
+            panel.cboUnitTo->SetListIndex(to);
+            panel.txtValue->setFocus();
+            panel.txtValue->setText(QStringLiteral("12.5"));
+            QTest::keyClick(panel.txtValue, Qt::Key_Return);
+            EXPECT_FALSE(panel.txtResult->text().isEmpty())
+                << panel.cboUnitFrom->Text().toStdString() << " to " << panel.cboUnitTo->Text().toStdString();
+            EXPECT_FALSE(panel.txtFactor->text().isEmpty());
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(StartUpTest, UnreadableDataFileIsReportedAndTheProgramGoesOn) {
     const std::string missing = (m_home.path() + QStringLiteral("/nowhere/BriskoData.txt")).toStdString();
     StartUp(missing);
