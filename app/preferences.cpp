@@ -30,12 +30,9 @@ std::string DefaultColWidthText(std::size_t index) {
     return index < kDefaultColWidths.size() ? kDefaultColWidths[index] : "0";
 }
 
-double RoundHalfToEven(double value) {
-    const double rounded = std::round(value); // halves away from zero
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return 2.0 * std::round(value / 2.0);
-    return rounded;
-}
+// Rounds to a whole number, halves to the even neighbour (the default
+// floating-point rounding mode, which nothing in the program changes).
+double RoundHalfToEven(double value) { return std::nearbyint(value); }
 
 // A stored number: the leading number of the text, rounded half to even.
 // Stored texts come from outside the program (an older version, a person

@@ -70,6 +70,37 @@ std::size_t CountDigits(std::string_view text, std::size_t pos) {
     return n;
 }
 
+// Reads a fraction at pos when the text has the decimal separator there:
+// appends "." and its digits to plain and moves pos past them. Returns
+// whether any digit followed the separator.
+bool ReadFraction(std::string_view text, std::size_t& pos, std::string_view separator, std::string& plain) {
+    if (!StartsWith(text, pos, separator))
+        return false;
+    pos += separator.size();
+    const std::size_t digits = CountDigits(text, pos);
+    plain += '.';
+    plain.append(text.substr(pos, digits));
+    pos += digits;
+    return digits > 0;
+}
+
+// Reads an exponent at pos (E or e, an optional sign, at least one digit):
+// appends it to plain in C form and moves pos past it. Nothing is read when
+// no digit follows, so "5E" leaves pos at the E.
+void ReadExponent(std::string_view text, std::size_t& pos, std::string& plain) {
+    if (pos >= text.size() || (text[pos] != 'E' && text[pos] != 'e'))
+        return;
+    std::size_t at = pos + 1;
+    std::string exponent = "e";
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        exponent += text[at++];
+    const std::size_t digits = CountDigits(text, at);
+    if (digits == 0)
+        return;
+    plain += exponent.append(text.substr(at, digits));
+    pos = at + digits;
+}
+
 } // namespace
 
 RegionalNumberSettings ReadUserRegionalNumberSettings() {
@@ -137,32 +168,12 @@ std::optional<double> ParseNumericText(std::string_view text, const RegionalNumb
         }
     }
 
-    // Fraction.
-    if (StartsWith(text, pos, s.decimalSeparator)) {
-        pos += s.decimalSeparator.size();
-        digits = CountDigits(text, pos);
-        plain += '.';
-        plain.append(text.substr(pos, digits));
-        pos += digits;
-        anyDigit = anyDigit || digits > 0;
-    }
+    if (ReadFraction(text, pos, s.decimalSeparator, plain))
+        anyDigit = true;
     if (!anyDigit)
         return std::nullopt;
-
-    // Exponent.
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-        ++pos;
-        plain += 'e';
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            plain += text[pos];
-            ++pos;
-        }
-        digits = CountDigits(text, pos);
-        if (digits == 0)
-            return std::nullopt;
-        plain.append(text.substr(pos, digits));
-        pos += digits;
-    }
+    // An exponent without digits is left unread, and so refuses the text.
+    ReadExponent(text, pos, plain);
     if (pos != text.size())
         return std::nullopt;
     return ToDouble(plain);
@@ -180,30 +191,14 @@ double LeadingNumber(std::string_view text) {
         negative = text[pos] == '-';
         ++pos;
     }
-    std::size_t digits = CountDigits(text, pos);
+    const std::size_t digits = CountDigits(text, pos);
     plain.append(text.substr(pos, digits));
     pos += digits;
-    bool anyDigit = digits > 0;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        digits = CountDigits(text, pos);
-        plain += '.';
-        plain.append(text.substr(pos, digits));
-        pos += digits;
-        anyDigit = anyDigit || digits > 0;
-    }
-    if (!anyDigit)
+    const bool anyFraction = ReadFraction(text, pos, ".", plain);
+    if (digits == 0 && !anyFraction)
         return 0.0;
     // An exponent counts only when a digit follows it: "5E" is 5, "5E2x" is 500.
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-        std::size_t at = pos + 1;
-        std::string exponent = "e";
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            exponent += text[at++];
-        digits = CountDigits(text, at);
-        if (digits > 0)
-            plain += exponent.append(text.substr(at, digits));
-    }
+    ReadExponent(text, pos, plain);
     const std::optional<double> magnitude = ToDouble(plain);
     const double value = magnitude ? *magnitude : std::numeric_limits<double>::infinity();
     return negative ? -value : value;

@@ -126,6 +126,16 @@ LONG JoinPath(const std::string& base, const char* subKey, std::string& path) {
     return ERROR_SUCCESS;
 }
 
+// The open key behind a handle and the full path of a subkey below it: the
+// first steps of every call that names a subkey.
+LONG ResolveSubKey(HKEY hKey, const char* lpSubKey, std::optional<OpenKey>& parent, std::string& path) {
+    parent = Resolve(hKey);
+    if (!parent) {
+        return ERROR_INVALID_HANDLE;
+    }
+    return JoinPath(parent->path, lpSubKey, path);
+}
+
 bool AllNamesValid(std::string_view path) {
     while (!path.empty()) {
         const std::size_t slash = path.find('\\');
@@ -159,12 +169,9 @@ LONG RegOpenKeyEx(HKEY hKey, const char* lpSubKey, DWORD /*ulOptions*/, REGSAM s
             return ERROR_INVALID_PARAMETER;
         }
         *phkResult = nullptr;
-        const auto parent = Resolve(hKey);
-        if (!parent) {
-            return ERROR_INVALID_HANDLE;
-        }
+        std::optional<OpenKey> parent;
         std::string path;
-        if (const LONG result = JoinPath(parent->path, lpSubKey, path); result != ERROR_SUCCESS) {
+        if (const LONG result = ResolveSubKey(hKey, lpSubKey, parent, path); result != ERROR_SUCCESS) {
             return result;
         }
         const auto rights = Grant(parent->root, samDesired);
@@ -238,12 +245,9 @@ LONG RegCreateKeyEx(HKEY hKey, const char* lpSubKey, DWORD /*Reserved*/, char* /
             return ERROR_INVALID_PARAMETER;
         }
         *phkResult = nullptr;
-        const auto parent = Resolve(hKey);
-        if (!parent) {
-            return ERROR_INVALID_HANDLE;
-        }
+        std::optional<OpenKey> parent;
         std::string path;
-        if (const LONG result = JoinPath(parent->path, lpSubKey, path); result != ERROR_SUCCESS) {
+        if (const LONG result = ResolveSubKey(hKey, lpSubKey, parent, path); result != ERROR_SUCCESS) {
             return result;
         }
         if (!AllNamesValid(path)) {
@@ -321,12 +325,9 @@ LONG RegDeleteKey(HKEY hKey, const char* lpSubKey) noexcept {
         if (lpSubKey == nullptr) {
             return ERROR_INVALID_PARAMETER;
         }
-        const auto parent = Resolve(hKey);
-        if (!parent) {
-            return ERROR_INVALID_HANDLE;
-        }
+        std::optional<OpenKey> parent;
         std::string path;
-        if (const LONG result = JoinPath(parent->path, lpSubKey, path); result != ERROR_SUCCESS) {
+        if (const LONG result = ResolveSubKey(hKey, lpSubKey, parent, path); result != ERROR_SUCCESS) {
             return result;
         }
         if (path.empty() || hive::IsReadOnly(parent->root)) {

@@ -1,5 +1,7 @@
 #include "ui/main/conversion_panel.h"
 
+#include <functional>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,13 @@ const QString kUnitMessage = QStringLiteral("You must select a unit from the lis
 const QString kValueMessage = QStringLiteral("You must enter an numeric value.\r"
                                              "Fractions should be entered as their decimal equivalent.");
 
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+// Runs the handler when Enter goes down in the widget.
+void OnEnterKey(QWidget* widget, std::function<void()> handler) {
+    OnKeyDown(widget, [handler = std::move(handler)](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            handler();
+    });
+}
 
 template <typename Widget>
 Widget* Place(QWidget* parent, const char* name, const QString& accessibleName, double left, double top,
@@ -150,51 +158,30 @@ void ConversionPanel::ConnectEvents() {
         FillUnits();
         UpdateButtons();
     });
-    OnKeyDown(cboCategory, [this](int key, Qt::KeyboardModifiers) {
-        if (IsEnterKey(key))
-            FillUnits();
-    });
+    OnEnterKey(cboCategory, [this] { FillUnits(); });
     OnFocusLost(cboCategory, [this] { FillUnits(); });
 
-    connect(cboUnitFrom, &SortedComboBox::EntryPicked, this, [this] {
-        UpdateFactor();
-        UpdateResult();
-        UpdateButtons();
-    });
-    OnKeyDown(cboUnitFrom, [this](int key, Qt::KeyboardModifiers) {
-        if (IsEnterKey(key)) {
+    // The two unit boxes behave alike: a pick or Enter recomputes the rule and
+    // the result; leaving checks the unit first.
+    for (SortedComboBox* box : {cboUnitFrom, cboUnitTo}) {
+        connect(box, &SortedComboBox::EntryPicked, this, [this] {
+            UpdateButtons();
             UpdateFactor();
             UpdateResult();
-        }
-    });
-    OnFocusLost(cboUnitFrom, [this] {
-        ValidateUnitFrom();
-        UpdateFactor();
-        UpdateResult();
-    });
-
-    connect(cboUnitTo, &SortedComboBox::EntryPicked, this, [this] {
-        UpdateButtons();
-        UpdateFactor();
-        UpdateResult();
-    });
-    OnKeyDown(cboUnitTo, [this](int key, Qt::KeyboardModifiers) {
-        if (IsEnterKey(key)) {
+        });
+        OnEnterKey(box, [this] {
             UpdateFactor();
             UpdateResult();
-        }
-    });
-    OnFocusLost(cboUnitTo, [this] {
-        ValidateUnitTo();
-        UpdateFactor();
-        UpdateResult();
-    });
+        });
+        OnFocusLost(box, [this, box] {
+            ValidateUnit(box);
+            UpdateFactor();
+            UpdateResult();
+        });
+    }
 
     connect(txtValue, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);
-    OnKeyDown(txtValue, [this](int key, Qt::KeyboardModifiers) {
-        if (IsEnterKey(key))
-            UpdateResult();
-    });
+    OnEnterKey(txtValue, [this] { UpdateResult(); });
     OnFocusLost(txtValue, [this] { CheckValue(); });
 
     connect(txtStartValue, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);

@@ -147,19 +147,17 @@ void frmMain::CreateControls() {
     QWidget::setTabOrder(lvwResults, cmdMoveUp);
     QWidget::setTabOrder(cmdMoveUp, cmdMoveDown);
 
-    PaneWidgets panes;
-    panes.client = m_client;
-    panes.imaHorizSizeBar1 = imaHorizSizeBar1;
-    panes.picView = picView;
-    panes.viewClient = m_viewClient;
-    panes.fraView = fraView;
-    panes.fraData = fraData;
-    panes.fsbHoriz = fsbHoriz;
-    panes.fsbVert = fsbVert;
-    panes.lvwResults = lvwResults;
-    panes.cmdMoveUp = cmdMoveUp;
-    panes.cmdMoveDown = cmdMoveDown;
-    m_panes = std::make_unique<PaneArranger>(panes);
+    m_panes = std::make_unique<PaneArranger>(PaneWidgets{.client = m_client,
+                                                         .imaHorizSizeBar1 = imaHorizSizeBar1,
+                                                         .picView = picView,
+                                                         .viewClient = m_viewClient,
+                                                         .fraView = fraView,
+                                                         .fraData = fraData,
+                                                         .fsbHoriz = fsbHoriz,
+                                                         .fsbVert = fsbVert,
+                                                         .lvwResults = lvwResults,
+                                                         .cmdMoveUp = cmdMoveUp,
+                                                         .cmdMoveDown = cmdMoveDown});
 }
 
 void frmMain::WireCommands() {

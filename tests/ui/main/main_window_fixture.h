@@ -70,11 +70,13 @@ protected:
         SetMessagePresenter(m_previousPresenter);
     }
 
-    // Reads the stored settings and opens the window as start-up does.
-    void Open() {
+    // Reads the stored settings and opens the window as start-up does, with
+    // the test converter or another one.
+    void Open() { Open(converter); }
+    void Open(fwl::UnitConverter& withConverter) {
         preferences = std::make_unique<Preferences>();
         preferences->ReadApplicationPreferences();
-        window = std::make_unique<frmMain>(*preferences, converter);
+        window = std::make_unique<frmMain>(*preferences, withConverter);
         window->UpdateCaption();
         window->show();
         window->activateWindow();

@@ -189,12 +189,12 @@ TEST_F(MainWindowTest, StoredSettingsThatNoLongerFit) {
 
 TEST_F(MainWindowTest, WithOneCategoryTheSelectionIsNotRestored) {
     Store("LastCategory", "Length");
-    converter.~UnitConverter();
-    new (&converter) fwl::UnitConverter();
-    converter.Add("foot", "meter", "Length", 0.3048);
-    Open();
+    fwl::UnitConverter oneCategory;
+    oneCategory.Add("foot", "meter", "Length", 0.3048);
+    Open(oneCategory);
     EXPECT_EQ(Panel().cboCategory->ListCount(), 1);
     EXPECT_EQ(Panel().cboCategory->Text(), QString());
+    window.reset(); // before the converter it uses goes
 }
 
 TEST_F(MainWindowTest, CaptionFollowsTheListFile) {

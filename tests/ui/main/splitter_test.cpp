@@ -117,8 +117,10 @@ TEST_F(SplitterTest, SmallWindowScrollsThePanel) {
     window->resize(900, 700);
     QTRY_VERIFY(!window->fsbVert->isVisible());
     EXPECT_EQ(window->fraData->y(), 0);
-    EXPECT_LE(window->fraData->x(), 0);
-    EXPECT_GE(window->fraData->x() + window->fraData->width(), std::min(window->fraView->width(), 285));
+    const int left = window->fraData->x();
+    EXPECT_LE(left, 0);
+    EXPECT_TRUE(left == 0 || left + window->fraData->width() >= window->fraView->width())
+        << "no empty space beside the panel";
 }
 
 } // namespace
