@@ -168,6 +168,8 @@ void frmMain::WireCommands() {
             [this] { AddListEntry(m_panel->txtValue->text(), m_panel->txtResult->text()); });
 
     connect(m_menu.mnuToolsOptions, &QAction::triggered, this, [this] {
+        // The results list cannot reformat its rows yet, so the dialog is
+        // given no formatter and leaves the list as it is.
         frmOptions options(m_preferences, ListFormatter(), this);
         options.exec();
     });
