@@ -24,12 +24,14 @@
 #include "ui/main/pane_arranger.h"
 #include "ui/main/pane_layout.h"
 #include "ui/main/results_model.h"
+#include "ui/options/frm_options.h"
 #include "ui/platform/control_drag.h"
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
 #include "ui/resources/resources.h"
+#include "ui/splash/frm_about.h"
 
 namespace brisko::ui {
 namespace {
@@ -165,11 +167,22 @@ void frmMain::WireCommands() {
     connect(m_panel->cmdAddToList, &QToolButton::clicked, this,
             [this] { AddListEntry(m_panel->txtValue->text(), m_panel->txtResult->text()); });
 
-    // The list files, printing, options and help come with their own work;
-    // until then their entries are there but cannot be chosen.
-    for (QAction* action : {m_menu.mnuFileNew, m_menu.mnuFileOpen, m_menu.mnuFileSave, m_menu.mnuFileSaveAs,
-                            m_menu.mnuFilePrint, m_menu.mnuToolsOptions, m_menu.mnuHelpBrisko,
-                            m_menu.mnuHelpAbbreviations, m_menu.mnuHelpQuickStart, m_menu.mnuHelpAbout})
+    connect(m_menu.mnuToolsOptions, &QAction::triggered, this, [this] {
+        // The results list cannot reformat its rows yet, so the dialog is
+        // given no formatter and leaves the list as it is.
+        frmOptions options(m_preferences, ListFormatter(), this);
+        options.exec();
+    });
+    connect(m_menu.mnuHelpAbout, &QAction::triggered, this, [this] {
+        frmAbout about(m_preferences, this);
+        about.exec();
+    });
+
+    // The list files, printing and help come with their own work; until then
+    // their entries are there but cannot be chosen.
+    for (QAction* action :
+         {m_menu.mnuFileNew, m_menu.mnuFileOpen, m_menu.mnuFileSave, m_menu.mnuFileSaveAs,
+          m_menu.mnuFilePrint, m_menu.mnuHelpBrisko, m_menu.mnuHelpAbbreviations, m_menu.mnuHelpQuickStart})
         action->setEnabled(false);
     for (QAction* action : m_menu.mnuFileMRU)
         action->setEnabled(false);

@@ -65,11 +65,11 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
         {"mnuFileSaveAs", "Save &As...", QKeySequence(), false},
         {"mnuFilePrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), false},
         {"mnuFileExit", "E&xit", QKeySequence(), true},
-        {"mnuToolsOptions", "&Options...", QKeySequence(), false},
+        {"mnuToolsOptions", "&Options...", QKeySequence(), true},
         {"mnuHelpBrisko", "Brisko Help...", QKeySequence(Qt::Key_F1), false},
         {"mnuHelpAbbreviations", "A&bbreviations...", QKeySequence(), false},
         {"mnuHelpQuickStart", "&Quick Start...", QKeySequence(), false},
-        {"mnuHelpAbout", "&About Brisko...", QKeySequence(), false},
+        {"mnuHelpAbout", "&About Brisko...", QKeySequence(), true},
     };
     for (const auto& e : entries) {
         auto* action = window->findChild<QAction*>(QLatin1String(e.name));

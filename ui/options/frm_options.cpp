@@ -1,0 +1,299 @@
+#include "ui/options/frm_options.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <fwl/number_text.h>
+
+#include "app/path_functions.h"
+#include "app/preferences.h"
+#include "ui/options/options_functions.h"
+#include "ui/platform/control_events.h"
+#include "ui/platform/fitted_font.h"
+#include "ui/platform/local_text.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/up_down.h"
+
+namespace brisko::ui {
+namespace {
+
+// The client area, in twips.
+constexpr double kDesignWidth = 6405;
+constexpr double kDesignHeight = 5865;
+
+// Every text box and up-down of the dialog is one line high.
+constexpr double kBoxHeight = 315;
+constexpr double kPrecisionBoxWidth = 495;
+constexpr double kUpDownWidth = 240;
+constexpr double kThresholdBoxWidth = 2115;
+constexpr double kCheckBoxHeight = 255;
+// Labels reach to the control beside them; check boxes to the frame's edge,
+// less a small gap.
+constexpr double kGap = 60;
+
+// The precisions and thresholds the up-downs can reach.
+constexpr int kLeastStep = 0;
+constexpr int kMostStep = 10;
+
+const QString kPathMessage = QStringLiteral("Path is not valid.");
+
+template <typename Widget> Widget* Place(QWidget* parent, const char* name, const QRect& rect) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QGroupBox* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                      double width, double height) {
+    auto* frame = Place<QGroupBox>(parent, name, TwipsRect(left, top, width, height));
+    frame->setTitle(caption);
+    return frame;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                   double width) {
+    auto* label = Place<QLabel>(parent, name, TwipsRect(left, top, width, kCheckBoxHeight));
+    label->setText(caption);
+    return label;
+}
+
+QLineEdit* PlaceBox(QWidget* parent, const char* name, double left, double top, double width) {
+    return Place<QLineEdit>(parent, name, TwipsRect(left, top, width, kBoxHeight));
+}
+
+UpDown* PlaceUpDown(QWidget* parent, const char* name, double left, double top, QLineEdit* buddy) {
+    auto* upDown = Place<UpDown>(parent, name, TwipsRect(left, top, kUpDownWidth, kBoxHeight));
+    upDown->SetBuddy(buddy);
+    upDown->SetRange(kLeastStep, kMostStep);
+    upDown->setAccessibleName(buddy->accessibleName());
+    return upDown;
+}
+
+QCheckBox* PlaceCheckBox(QGroupBox* frame, const char* name, const QString& caption, double top) {
+    constexpr double kLeft = 180;
+    auto* check = Place<QCheckBox>(
+        frame, name, TwipsRect(kLeft, top, PixelsToTwipsX(frame->width()) - kLeft - kGap, kCheckBoxHeight));
+    check->setText(caption);
+    return check;
+}
+
+void MakeReadOnly(QLineEdit* box) {
+    box->setReadOnly(true);
+    // Read-only boxes wear the button face, so they do not look like fields
+    // to type in; they can still be focused with the mouse to copy from.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    box->setFocusPolicy(Qt::ClickFocus);
+}
+
+// The exponent a hidden threshold box holds; it only ever holds whole numbers.
+int ExponentOf(const QLineEdit* box) {
+    return static_cast<int>(
+        SettingFromText(ToLocal8Bit(box->text()), fwl::CurrentRegionalNumberSettings()).value_or(0));
+}
+
+} // namespace
+
+frmOptions::frmOptions(Preferences& preferences, ListFormatter formatList, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , m_preferences(preferences)
+    , m_formatList(std::move(formatList)) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+    setFixedSize(TwipsSize(kDesignWidth, kDesignHeight));
+    CreateControls();
+    ConnectEvents();
+    LoadOptions();
+
+    if (const QScreen* scr = screen()) {
+        QRect rcWindow(QPoint(0, 0), size());
+        rcWindow.moveCenter(scr->availableGeometry().center());
+        move(rcWindow.topLeft());
+    }
+    txtValue->setFocus();
+}
+
+void frmOptions::CreateControls() {
+    fraDecPlaces = PlaceFrame(this, "fraDecPlaces", QStringLiteral("Decimal Places"), 120, 180, 3915, 1155);
+    lblValue = PlaceLabel(fraDecPlaces, "lblValue", QStringLiteral("Value:"), 180, 360, 840 - 180);
+    txtValue = PlaceBox(fraDecPlaces, "txtValue", 840, 300, kPrecisionBoxWidth);
+    updValue = PlaceUpDown(fraDecPlaces, "updValue", 1320, 300, txtValue);
+    lblResult = PlaceLabel(fraDecPlaces, "lblResult", QStringLiteral("Result:"), 180, 720, 840 - 180);
+    txtResult = PlaceBox(fraDecPlaces, "txtResult", 840, 660, kPrecisionBoxWidth);
+    updResult = PlaceUpDown(fraDecPlaces, "updResult", 1335, 660, txtResult);
+    lblFactor = PlaceLabel(fraDecPlaces, "lblFactor", QStringLiteral("Factor:"), 2100, 360, 2760 - 2100);
+    txtFactor = PlaceBox(fraDecPlaces, "txtFactor", 2760, 300, kPrecisionBoxWidth);
+    lblOffset = PlaceLabel(fraDecPlaces, "lblOffset", QStringLiteral("Offset:"), 2100, 720, 2760 - 2100);
+    txtOffset = PlaceBox(fraDecPlaces, "txtOffset", 2760, 660, kPrecisionBoxWidth);
+    // The names are crossed: updOffset sits beside txtFactor and drives it.
+    updOffset = PlaceUpDown(fraDecPlaces, "updOffset", 3256, 300, txtFactor);
+    updFactor = PlaceUpDown(fraDecPlaces, "updFactor", 3256, 660, txtOffset);
+    txtValue->setAccessibleName(QStringLiteral("Value"));
+    txtResult->setAccessibleName(QStringLiteral("Result"));
+    txtFactor->setAccessibleName(QStringLiteral("Factor"));
+    txtOffset->setAccessibleName(QStringLiteral("Offset"));
+
+    fraScientificNotation = PlaceFrame(this, "fraScientificNotation", QStringLiteral("Scientific Notation"),
+                                       120, 1500, 6135, 1155);
+    Label1 =
+        PlaceLabel(fraScientificNotation, "Label1",
+                   QStringLiteral("Use scientific notation for numbers larger than"), 180, 300, 3660 - 180);
+    txtDisplaySciBig = PlaceBox(fraScientificNotation, "txtDisplaySciBig", 3660, 240, kThresholdBoxWidth);
+    txtUseSciBig = PlaceBox(fraScientificNotation, "txtUseSciBig", 5340, 240, kPrecisionBoxWidth);
+    updUseSciBig = PlaceUpDown(fraScientificNotation, "updUseSciBig", 5775, 240, txtUseSciBig);
+    Label2 =
+        PlaceLabel(fraScientificNotation, "Label2",
+                   QStringLiteral("Use scientific notation for numbers smaller than"), 180, 720, 3660 - 180);
+    txtDisplaySciSmall = PlaceBox(fraScientificNotation, "txtDisplaySciSmall", 3660, 660, kThresholdBoxWidth);
+    txtUseSciSmall = PlaceBox(fraScientificNotation, "txtUseSciSmall", 5340, 660, kPrecisionBoxWidth);
+    updUseSciSmall = PlaceUpDown(fraScientificNotation, "updUseSciSmall", 5775, 660, txtUseSciSmall);
+    txtDisplaySciBig->setAccessibleName(Label1->text());
+    txtDisplaySciSmall->setAccessibleName(Label2->text());
+    for (QLineEdit* box : {txtDisplaySciBig, txtDisplaySciSmall})
+        MakeReadOnly(box);
+    // The exponents are changed only with the up-downs.
+    for (QLineEdit* box : {txtUseSciBig, txtUseSciSmall})
+        box->hide();
+
+    fraApplyFormatting = PlaceFrame(this, "fraApplyFormatting", QStringLiteral("Apply Formatting Changes"),
+                                    120, 2820, 6135, 1335);
+    chkPreference = PlaceCheckBox(fraApplyFormatting, "chkPreference",
+                                  QStringLiteral("To subsequent conversions (from this point forward)"), 300);
+    chkList = PlaceCheckBox(fraApplyFormatting, "chkList",
+                            QStringLiteral("To all values and results in list"), 600);
+    chkSelectedItem = PlaceCheckBox(fraApplyFormatting, "chkSelectedItem",
+                                    QStringLiteral("To selected value and result in list"), 900);
+    chkPreference->setChecked(true);
+
+    fraDefaultDirectory =
+        PlaceFrame(this, "fraDefaultDirectory", QStringLiteral("Default Directory"), 120, 4320, 6135, 795);
+    lblPath = PlaceLabel(fraDefaultDirectory, "lblPath", QStringLiteral("Path:"), 180, 360, 660 - 180);
+    txtPath = PlaceBox(fraDefaultDirectory, "txtPath", 660, 300, 5295);
+    txtPath->setAccessibleName(QStringLiteral("Path"));
+
+    cmdOK = Place<QPushButton>(this, "cmdOK", TwipsRect(4200, 5340, 975, 375));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdCancel = Place<QPushButton>(this, "cmdCancel", TwipsRect(5280, 5340, 975, 375));
+    cmdCancel->setText(QStringLiteral("Cancel"));
+
+    // The dialog takes a font its captions fit; labels then grow to the
+    // font's line height, keeping their designed top.
+    setFont(FontFittingCaptions(font(), findChildren<QWidget*>()));
+    const int intLineHeight = QFontMetrics(font()).height();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->height() < intLineHeight)
+            label->resize(label->width(), intLineHeight);
+    }
+}
+
+void frmOptions::ConnectEvents() {
+    for (QLineEdit* box : {txtValue, txtResult, txtFactor, txtOffset}) {
+        OnFocusLost(box, [box] {
+            const QString strCorrected = FromLocal8Bit(CorrectedPrecisionText(ToLocal8Bit(box->text())));
+            if (strCorrected != box->text())
+                box->setText(strCorrected);
+        });
+    }
+    connect(txtUseSciBig, &QLineEdit::textChanged, this, &frmOptions::txtUseSciBig_Change);
+    connect(txtUseSciSmall, &QLineEdit::textChanged, this, &frmOptions::txtUseSciSmall_Change);
+    OnFocusLost(txtPath, [this] { txtPath_LostFocus(); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmOptions::LoadOptions() {
+    txtValue->setText(QString::number(m_preferences.DecPlacesValue()));
+    txtResult->setText(QString::number(m_preferences.DecPlacesResult()));
+    txtFactor->setText(QString::number(m_preferences.DecPlacesFactor()));
+    txtOffset->setText(QString::number(m_preferences.DecPlacesOffset()));
+    txtUseSciBig->setText(QString::number(m_preferences.UseSciBig()));
+    txtUseSciSmall->setText(QString::number(m_preferences.UseSciSmall()));
+    txtPath->setText(FromLocal8Bit(m_preferences.DefaultDirectory()));
+}
+
+void frmOptions::txtUseSciBig_Change() {
+    txtDisplaySciBig->setText(
+        FromLocal8Bit(UpperThresholdText(ExponentOf(txtUseSciBig), fwl::CurrentRegionalNumberSettings())));
+}
+
+void frmOptions::txtUseSciSmall_Change() {
+    txtDisplaySciSmall->setText(
+        FromLocal8Bit(LowerThresholdText(ExponentOf(txtUseSciSmall), fwl::CurrentRegionalNumberSettings())));
+}
+
+void frmOptions::txtPath_LostFocus() {
+    // The text stays and the focus goes on where the user sent it: OK
+    // quietly keeps the stored folder when this one does not exist.
+    if (!FolderExists(ToLocal8Bit(txtPath->text())))
+        ShowMessage(this, kPathMessage, MessageIcon::Information);
+}
+
+bool frmOptions::ReadBox(QLineEdit* txtBox, const QString& strBoxName, uint8_t& bytValue) {
+    const std::optional<uint8_t> setting =
+        SettingFromText(ToLocal8Bit(txtBox->text()), fwl::CurrentRegionalNumberSettings());
+    if (setting) {
+        bytValue = *setting;
+        return true;
+    }
+    ShowMessage(this,
+                QStringLiteral("The decimal places for %1 must be a number from 0 to 255.").arg(strBoxName),
+                MessageIcon::Information);
+    txtBox->setFocus(Qt::OtherFocusReason);
+    txtBox->selectAll();
+    return false;
+}
+
+void frmOptions::cmdOK_Click() {
+    const bool blnPreference = chkPreference->isChecked();
+    const bool blnFormatList = chkList->isChecked() || chkSelectedItem->isChecked();
+
+    // Every box that is going to be read is checked before anything
+    // changes, so a refused box leaves the settings and the list as they were.
+    uint8_t bytValue = 0;
+    uint8_t bytResult = 0;
+    uint8_t bytFactor = 0;
+    uint8_t bytOffset = 0;
+    if (blnPreference || blnFormatList) {
+        if (!ReadBox(txtValue, lblValue->text().chopped(1), bytValue) ||
+            !ReadBox(txtResult, lblResult->text().chopped(1), bytResult))
+            return;
+    }
+    if (blnPreference) {
+        if (!ReadBox(txtFactor, lblFactor->text().chopped(1), bytFactor) ||
+            !ReadBox(txtOffset, lblOffset->text().chopped(1), bytOffset))
+            return;
+    }
+    const auto bytUseSciBig = static_cast<uint8_t>(ExponentOf(txtUseSciBig));
+    const auto bytUseSciSmall = static_cast<uint8_t>(ExponentOf(txtUseSciSmall));
+
+    const std::string strPath = ToLocal8Bit(txtPath->text());
+    if (FolderExists(strPath))
+        m_preferences.SetDefaultDirectory(strPath);
+
+    if (blnPreference) {
+        m_preferences.SetDecPlacesValue(bytValue);
+        m_preferences.SetDecPlacesResult(bytResult);
+        m_preferences.SetDecPlacesFactor(bytFactor);
+        m_preferences.SetDecPlacesOffset(bytOffset);
+        m_preferences.SetUseSciBig(bytUseSciBig);
+        m_preferences.SetUseSciSmall(bytUseSciSmall);
+    }
+
+    if (blnFormatList && m_formatList)
+        m_formatList(chkList->isChecked(), bytValue, bytResult, bytUseSciBig, bytUseSciSmall);
+
+    accept();
+}
+
+} // namespace brisko::ui

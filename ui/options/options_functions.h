@@ -1,0 +1,37 @@
+#pragma once
+
+// The Options dialog's arithmetic on plain values: how the two
+// scientific-notation thresholds are shown, how a precision box is corrected
+// when it loses the focus, and how a box's text is read as a setting.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <fwl/number_text.h>
+
+namespace brisko::ui {
+
+// 10 to the power intExponent as a whole number with the grouping symbol
+// between groups of three digits ("#,###"): 6 gives "1,000,000" under a
+// comma. Negative exponents count as 0.
+std::string UpperThresholdText(int intExponent, const fwl::RegionalNumberSettings& settings);
+
+// 10 to the power minus intExponent with at least one digit before the
+// decimal separator and at most eleven after it, without trailing zeros
+// ("0.###########"): 4 gives "0.0001"; 0 gives "1"; beyond 11 the number
+// rounds to "0". Negative exponents count as 0.
+std::string LowerThresholdText(int intExponent, const fwl::RegionalNumberSettings& settings);
+
+// The text a precision box keeps when it loses the focus: "0" when its
+// leading number is below 0, "10" when it is above 10, else the text as
+// typed.
+std::string CorrectedPrecisionText(const std::string& strText);
+
+// A box's text read as a setting: numeric text under the settings given,
+// rounded half to even; nothing when the text is not a number or the
+// rounded number lies outside 0 to 255.
+std::optional<uint8_t> SettingFromText(const std::string& strText,
+                                       const fwl::RegionalNumberSettings& settings);
+
+} // namespace brisko::ui

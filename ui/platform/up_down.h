@@ -1,0 +1,58 @@
+#pragma once
+
+// UpDown: the small pair of arrow buttons that sits beside a text box (its
+// buddy) and steps the number shown in it. The buddy stays an ordinary text
+// box that keeps whatever the user types; the arrows read the number at the
+// start of its text, bring it into the range, move it by one and write it
+// back as a whole number. The Up and Down keys in the buddy do the same.
+// Neither arrow takes the focus, so stepping never runs the buddy's
+// focus-lost checks.
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace brisko::ui {
+
+class UpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    // The text box this up-down drives; null detaches it.
+    void SetBuddy(QLineEdit* buddy);
+    QLineEdit* Buddy() const { return m_buddy; }
+
+    void SetRange(int intMin, int intMax);
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+
+    // The buddy's number as the arrows see it: the leading number of its
+    // text, rounded and held within the range.
+    int Value() const;
+
+    // What a click on an arrow does: one step up (+1) or down (-1).
+    void StepBy(int intSteps);
+
+    QToolButton* UpArrow() const { return m_up; }
+    QToolButton* DownArrow() const { return m_down; }
+
+Q_SIGNALS:
+    // After an arrow or an arrow key wrote a new number into the buddy.
+    void Stepped(int intValue);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_buddy = nullptr;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
+    int m_min = 0;
+    int m_max = 10;
+};
+
+} // namespace brisko::ui
