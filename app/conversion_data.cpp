@@ -8,7 +8,9 @@
 
 #include <fwl/number_text.h>
 
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -35,12 +37,26 @@ std::vector<std::string_view> SplitAtCommas(std::string_view line) {
     }
 }
 
+// Unit names are listed joined with ";" (SupportedUnits), so a name holding
+// one could never be picked; a category name holding one is refused alike.
+bool HoldsListSeparator(std::string_view name) { return name.find(';') != std::string_view::npos; }
+
+// A file too big for the memory at hand counts as unusable: everything it
+// brought is dropped, which also gives the memory back for the rest of the
+// run.
+void DiscardLoaded(fwl::UnitConverter& objConverter, Preferences& objPreferences,
+                   const std::string& strVersionBefore) {
+    objConverter = fwl::UnitConverter();
+    objPreferences.SetDataVersion(strVersionBefore);
+}
+
 } // namespace
 
 bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConverter,
                         Preferences& objPreferences) {
     if (!FileExists(strFile))
         return false;
+    const std::string strVersionBefore = objPreferences.DataVersion();
     try {
         FWLTextStream objStream;
         objStream.OpenTextFile(strFile, 1, -1);
@@ -64,6 +80,9 @@ bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConve
             }
             if (fields[0].empty() || fields[1].empty() || fields[2].empty() || !(dblFactor > 0.0))
                 continue;
+            if (HoldsListSeparator(fields[0]) || HoldsListSeparator(fields[1]) ||
+                HoldsListSeparator(fields[2]))
+                continue;
 
             objConverter.Add(std::string(fields[1]), std::string(fields[2]), std::string(fields[0]),
                              dblFactor, dblOffset, blnOffsetFirst);
@@ -73,6 +92,12 @@ bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConve
     } catch (const FileError&) {
         // A file that exists but cannot be opened or read gets the same
         // warning as a missing one; what was added before stays.
+        return false;
+    } catch (const std::bad_alloc&) {
+        DiscardLoaded(objConverter, objPreferences, strVersionBefore);
+        return false;
+    } catch (const std::length_error&) {
+        DiscardLoaded(objConverter, objPreferences, strVersionBefore);
         return false;
     }
 }

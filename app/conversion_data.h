@@ -10,8 +10,9 @@
 // flag count only on lines with six fields or more (a five-field line loses
 // its offset); a field that is not a number reads as 0. A line that starts
 // with "Version=" names the data's version instead (the last one wins). Lines
-// with fewer than four fields, an empty category or unit, or a factor that is
-// not a number above 0 are skipped without a word.
+// with fewer than four fields, an empty category or unit, a category or unit
+// holding ";" (the separator of the unit lists), or a factor that is not a
+// number above 0 are skipped without a word.
 //
 // Numbers are read in the file's own form, with a period as the decimal
 // point, whatever the user's regional settings: the file is shipped with the
@@ -29,7 +30,9 @@ namespace brisko {
 // objPreferences.DataVersion. True when at least one record was handed to
 // objConverter.Add (which may still have stored nothing for it); false when
 // strFile is not an existing ordinary file, cannot be opened or read, or
-// holds no record.
+// holds no record. A file whose conversions do not fit in memory gives false
+// too, never an abort: the converter is then emptied and the data version
+// left as it was.
 bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConverter,
                         Preferences& objPreferences);
 

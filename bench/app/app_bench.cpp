@@ -5,7 +5,8 @@
 // BM_LoadSyntheticCategory: a data file of N units in one category, each
 // listed against one common unit, which the converter completes to all
 // N·(N−1) pairs; "ns_per_record" shows the cost of each stored record and
-// "peak_rss_MiB" the memory the process needed.
+// "peak_rss_MiB" the memory the process needed; "bytes_per_record" divides
+// that peak by the records (for 1000 units it must stay at or below 80).
 //
 // Settings live in a throwaway XDG_CONFIG_HOME and HOME for the whole run.
 
@@ -144,6 +145,8 @@ void BM_LoadSyntheticCategory(benchmark::State& state) {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["bytes_per_record"] =
+        records > 0 ? static_cast<double>(usage.ru_maxrss) * 1024.0 / static_cast<double>(records) : 0.0;
 }
 BENCHMARK(BM_LoadSyntheticCategory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,16 @@
 //
 // LoadStarCategory adds N units each against one common unit, which stores
 // N·(N−1) records; "ns_per_record" must stay flat as N grows.
+// "bytes_per_record" is the process's peak resident memory divided by the
+// records of the largest category loaded so far (the runs go from small to
+// large); for 1000 units it must stay at or below 80.
 
 #include <fwl/unit_converter.h>
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -38,6 +42,11 @@ void BM_LoadStarCategory(benchmark::State& state) {
     state.counters["ns_per_record"] =
         benchmark::Counter(static_cast<double>(records) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    state.counters["peak_rss_MiB"] = peakBytes / (1024.0 * 1024.0);
+    state.counters["bytes_per_record"] = records > 0 ? peakBytes / static_cast<double>(records) : 0.0;
 }
 BENCHMARK(BM_LoadStarCategory)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 #include <fwl/conversion_errors.h>
 #include <fwl/number_text.h>
 #include <fwl/unit_conversion.h>
-#include <fwl/unit_conversions.h>
 
 #include <cmath>
 #include <utility>
@@ -9,33 +8,53 @@
 #include <fwl/folded_key.h>
 
 #include "format_value.h"
+#include "record_store.h"
 
 namespace fwl {
 
+UnitConversion::UnitConversion()
+    : m_store(std::make_shared<detail::RecordStore>()) {
+    m_position = m_store->AppendUnindexed();
+}
+
+UnitConversion::UnitConversion(std::shared_ptr<detail::RecordStore> store, std::uint32_t position)
+    : m_store(std::move(store))
+    , m_position(position) {}
+
+UnitConversion::~UnitConversion() = default;
+
+double UnitConversion::ConversionFactor() const { return m_store->Record(m_position).factor; }
+void UnitConversion::SetConversionFactor(double dblNewValue) {
+    m_store->Record(m_position).factor = dblNewValue;
+}
+
+double UnitConversion::ConversionOffset() const { return m_store->Record(m_position).offset; }
+void UnitConversion::SetConversionOffset(double dblNewValue) {
+    m_store->Record(m_position).offset = dblNewValue;
+}
+
+bool UnitConversion::OffsetFirst() const { return m_store->Record(m_position).offsetFirst != 0; }
+void UnitConversion::SetOffsetFirst(bool blnNewValue) {
+    m_store->Record(m_position).offsetFirst = blnNewValue ? 1 : 0;
+}
+
+const std::string& UnitConversion::Unit1() const { return m_store->Name(m_store->Record(m_position).unit1); }
+void UnitConversion::SetUnit1(std::string strNewValue) { m_store->RenameUnit(m_position, true, strNewValue); }
+
+const std::string& UnitConversion::Unit2() const { return m_store->Name(m_store->Record(m_position).unit2); }
+void UnitConversion::SetUnit2(std::string strNewValue) {
+    m_store->RenameUnit(m_position, false, strNewValue);
+}
+
 std::string UnitConversion::FactorDesc() const {
     const auto& settings = CurrentRegionalNumberSettings();
-    return detail::RuleText(detail::GeneralNumberText(m_factor, settings),
-                            detail::GeneralNumberText(std::fabs(m_offset), settings), m_offset,
-                            m_offsetFirst);
-}
-
-void UnitConversion::SetUnit1(std::string strNewValue) {
-    std::string old = std::exchange(m_unit1, std::move(strNewValue));
-    if (m_owner != nullptr && old != m_unit1)
-        m_owner->UnitChanged(*this, true, old, m_unit1);
-}
-
-void UnitConversion::SetUnit2(std::string strNewValue) {
-    std::string old = std::exchange(m_unit2, std::move(strNewValue));
-    if (m_owner != nullptr && old != m_unit2)
-        m_owner->UnitChanged(*this, false, old, m_unit2);
+    const double offset = ConversionOffset();
+    return detail::RuleText(detail::GeneralNumberText(ConversionFactor(), settings),
+                            detail::GeneralNumberText(std::fabs(offset), settings), offset, OffsetFirst());
 }
 
 double UnitConversion::Convert(double dblValue) const {
-    const double result = m_offsetFirst ? (dblValue + m_offset) * m_factor : dblValue * m_factor + m_offset;
-    if (!std::isfinite(result) && std::isfinite(dblValue))
-        throw OverflowError("conversion result out of range");
-    return result;
+    return detail::ApplyConversion(m_store->Record(m_position), dblValue);
 }
 
 double UnitConversion::Convert(std::string_view strValue) const {
@@ -46,7 +65,7 @@ double UnitConversion::Convert(std::string_view strValue) const {
 }
 
 bool UnitConversion::Match(std::string_view strUnit1, std::string_view strUnit2) const {
-    return detail::EqualsIgnoringCase(strUnit1, m_unit1) && detail::EqualsIgnoringCase(strUnit2, m_unit2);
+    return detail::EqualsIgnoringCase(strUnit1, Unit1()) && detail::EqualsIgnoringCase(strUnit2, Unit2());
 }
 
 } // namespace fwl

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "format_value.h"
+#include "record_store.h"
 
 namespace fwl {
 
@@ -19,8 +20,15 @@ void UnitConverter::Add(const std::string& strUnit1, const std::string& strUnit2
         auto created = std::make_shared<UnitConversions>();
         created->SetCategory(strCategory);
         set = created.get();
-        m_keys.emplace(detail::Folded(strCategory), m_sets.size());
+        // Both or neither, also when memory runs out: a key must never point
+        // past the sets.
         m_sets.push_back(std::move(created));
+        try {
+            m_keys.emplace(detail::Folded(strCategory), m_sets.size() - 1);
+        } catch (...) {
+            m_sets.pop_back();
+            throw;
+        }
     }
     set->Add(strUnit1, strUnit2, dblConversionFactor, dblConversionOffset, blnOffsetFirst);
 }
@@ -71,14 +79,16 @@ std::string UnitConverter::ConvertDesc(std::string_view strUnit1, std::string_vi
     if (strUnit1 == strUnit2)
         return "multiply by 1";
     const UnitConversions* set = Find(strCategory);
-    const UnitConversion* record = set == nullptr ? nullptr : set->Find(strUnit1, strUnit2);
-    if (record == nullptr)
+    if (set == nullptr)
         return {};
-    const double offset = record->ConversionOffset();
+    const auto position = set->m_store->Find(strUnit1, strUnit2);
+    if (!position)
+        return {};
+    const detail::StoredRecord& record = set->m_store->Record(*position);
     return detail::RuleText(
-        FormatValue(record->ConversionFactor(), bytDecPlacesFactor, bytUseSciBig, bytUseSciSmall),
-        FormatValue(std::fabs(offset), bytDecPlacesOffset, bytUseSciBig, bytUseSciSmall), offset,
-        record->OffsetFirst());
+        FormatValue(record.factor, bytDecPlacesFactor, bytUseSciBig, bytUseSciSmall),
+        FormatValue(std::fabs(record.offset), bytDecPlacesOffset, bytUseSciBig, bytUseSciSmall),
+        record.offset, record.offsetFirst != 0);
 }
 
 } // namespace fwl

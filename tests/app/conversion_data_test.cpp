@@ -12,9 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -152,6 +155,19 @@ TEST_F(ConversionDataTest, FieldsVersionLinesAndSkippedLines) {
          "(unknown)",
          {{"L", "d", "a", 1, 4}, {"L", "d", "c", 1, 2}}},
         {"a line feed is not part of a name", "L,a,b\n,2\r\n", false, "(unknown)", {}},
+        {"a \";\" in a unit or category name skips the line",
+         "L,a;b,c,2\r\nL,c,a;b,2\r\nL;M,a,b,2\r\nL,d,e,3\r\n",
+         true,
+         "(unknown)",
+         {{"L", "a;b", "c", 1, std::nullopt},
+          {"L", "c", "a;b", 1, std::nullopt},
+          {"L;M", "a", "b", 1, std::nullopt},
+          {"L", "d", "e", 1, 3}}},
+        {"names holding \"|\" do not collide",
+         "L,a|b,c,2\r\nL,a,b|c,3\r\n",
+         true,
+         "(unknown)",
+         {{"L", "a|b", "c", 1, 2}, {"L", "a", "b|c", 1, 3}, {"L", "c", "a|b", 1, 0.5}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -163,6 +179,61 @@ TEST_F(ConversionDataTest, FieldsVersionLinesAndSkippedLines) {
         for (const Probe& probe : row.probes)
             Check(converter, probe);
     }
+}
+
+TEST_F(ConversionDataTest, ANameHoldingASemicolonNeverReachesTheUnitLists) {
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    ASSERT_TRUE(
+        LoadConversionData(WriteFile("semicolon.txt", "L,a;b,c,2\r\nL,d,c,3\r\n"), converter, preferences));
+    EXPECT_EQ(converter.SupportedUnits("L"), "d;c");
+}
+
+// A category of 3,000 units listed against one common unit derives 9 million
+// records, far more than the address-space limit below allows. Loading must
+// end with false (the warning), not with an abort, and leave an empty converter
+// that still works. The child process takes the limit, not the test runner.
+TEST_F(ConversionDataTest, RunningOutOfMemoryGivesFalseInsteadOfAnAbort) {
+#ifdef BRISKO_SANITIZE
+    GTEST_SKIP() << "an address-space limit does not mix with the sanitizers' shadow memory";
+#else
+    std::string content = "Version=big\r\n";
+    for (int i = 1; i <= 3000; ++i)
+        content += "Big,u" + std::to_string(i) + ",base," + std::to_string(i + 1) + "\r\n";
+    const std::string path = WriteFile("big.txt", content);
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Room for about 64 MiB more than the process maps now.
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        const rlim_t limit =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
+        const rlimit cap{limit, limit};
+        if (::setrlimit(RLIMIT_AS, &cap) != 0)
+            ::_exit(10);
+        fwl::UnitConverter converter;
+        Preferences preferences;
+        preferences.SetDataVersion("before");
+        if (LoadConversionData(path, converter, preferences))
+            ::_exit(1);
+        if (converter.Count() != 0)
+            ::_exit(2);
+        if (preferences.DataVersion() != "before")
+            ::_exit(3);
+        converter.Add("meter", "foot", "Length", 3.2808399);
+        if (converter.ConvertValue(2, "foot", "meter", "Length") != 2 / 3.2808399)
+            ::_exit(4);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the loader died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: true, 2: not emptied, 3: version kept, 4: unusable, 10: no limit";
+#endif
 }
 
 TEST_F(ConversionDataTest, EqualUnitsStillCreateTheCategory) {

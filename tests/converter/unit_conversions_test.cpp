@@ -138,6 +138,73 @@ TEST(UnitConversionsLookup, ItemHandsOutTheStoredRecord) {
     EXPECT_EQ(set.Item(1).get(), set.begin()->get());
 }
 
+// The key is the pair of unit names, not their joined text, so names holding
+// "|" never share a key with another pair.
+TEST(UnitConversionsLookup, NamesHoldingTheKeySeparatorNeverCollide) {
+    UnitConversions set;
+    EXPECT_EQ(set.Add("a|b", "c", 2), 2);
+    EXPECT_EQ(set.Add("a", "b|c", 3), 2);
+    EXPECT_EQ(set.Add("a|", "b", 5), 2);
+    EXPECT_EQ(set.Add("a", "|b", 7), 4); // a already leads to b|c: |b <-> b|c as well
+    struct Case {
+        const char* unit1;
+        const char* unit2;
+        double factor;
+    };
+    const Case cases[] = {
+        {"a|b", "c", 2},       {"c", "a|b", 0.5}, {"A|B", "C", 2}, {"a", "b|c", 3},
+        {"B|C", "A", 1.0 / 3}, {"a|", "b", 5},    {"a", "|b", 7},  {"|B", "a", 1.0 / 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit1) + " -> " + c.unit2);
+        EXPECT_TRUE(set.Exists(c.unit1, c.unit2));
+        EXPECT_DOUBLE_EQ(set.ConvertValue(1, c.unit1, c.unit2), c.factor);
+    }
+    EXPECT_FALSE(set.Exists("a", "b"));
+    EXPECT_FALSE(set.Exists("a|b", "b|c"));
+    EXPECT_EQ(set.Count(), 10);
+
+    // A key text that either record could be written as gives the earlier one.
+    EXPECT_EQ(set.Item("A|B|C"), set.Item(1));
+    EXPECT_EQ(set.Item("b|c|a")->Unit1(), "b|c");
+    EXPECT_EQ(set.Item("a||b"), set.Item("a|"
+                                         "|b"));
+    EXPECT_EQ(set.Item("a||b")->Unit1(), "a|");
+    EXPECT_THROW(set.Item("a|b|c|d"), fwl::KeyNotFoundError);
+    EXPECT_THROW(set.Item("abc"), fwl::KeyNotFoundError);
+}
+
+// A record is one shared object while anyone holds it, and stays usable after
+// its set is gone.
+TEST(UnitConversionsLookup, RecordsAreSharedAndOutliveTheirSet) {
+    std::shared_ptr<fwl::UnitConversion> kept;
+    {
+        UnitConversions set;
+        set.Add("A", "B", 2);
+        kept = set.Item("b|a");
+        EXPECT_EQ(set.Item(2), kept);
+        int seen = 0;
+        for (const auto& record : set)
+            seen += record == kept ? 1 : 0;
+        EXPECT_EQ(seen, 1);
+        kept->SetConversionFactor(0.25);
+        EXPECT_DOUBLE_EQ(set.ConvertValue(8, "B", "A"), 2);
+    }
+    EXPECT_EQ(kept->Unit1(), "B");
+    EXPECT_EQ(kept->Unit2(), "A");
+    EXPECT_DOUBLE_EQ(kept->Convert(8.0), 2);
+    kept->SetUnit2("C");
+    EXPECT_EQ(kept->Unit2(), "C");
+
+    fwl::UnitConversion own;
+    EXPECT_EQ(own.Unit1(), "");
+    EXPECT_EQ(own.ConversionFactor(), 0);
+    own.SetUnit1("x");
+    own.SetConversionFactor(3);
+    EXPECT_EQ(own.Unit1(), "x");
+    EXPECT_DOUBLE_EQ(own.Convert(2.0), 6);
+}
+
 TEST(UnitConversionsLookup, RenamedUnitKeepsItsKeyButMovesInTheUnitIndexes) {
     UnitConversions set;
     set.Add("A", "B", 2);

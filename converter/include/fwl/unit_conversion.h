@@ -4,8 +4,13 @@
 // when OffsetFirst is set, (value + offset) × factor. Every property is a
 // plain stored value; writing one changes nothing else (in particular not the
 // key under which a set stores the record).
+//
+// A set hands out records as shared objects that read and write its storage
+// directly, one object per record at a time, so that a change made through
+// one is seen by the set and by every other holder.
 
-#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,33 +18,36 @@
 
 namespace fwl {
 
-class UnitConversions;
-class UnitConverter;
+namespace detail {
+class RecordStore;
+}
 
 class FWLUNITCONVERTER_EXPORT UnitConversion {
 public:
-    UnitConversion() = default;
+    // A record of its own, in no set: empty units, factor and offset 0.
+    UnitConversion();
+    ~UnitConversion();
     UnitConversion(const UnitConversion&) = delete;
     UnitConversion& operator=(const UnitConversion&) = delete;
 
-    double ConversionFactor() const { return m_factor; }
-    void SetConversionFactor(double dblNewValue) { m_factor = dblNewValue; }
+    double ConversionFactor() const;
+    void SetConversionFactor(double dblNewValue);
 
-    double ConversionOffset() const { return m_offset; }
-    void SetConversionOffset(double dblNewValue) { m_offset = dblNewValue; }
+    double ConversionOffset() const;
+    void SetConversionOffset(double dblNewValue);
 
     // The rule in words with the numbers in general form (at most 15
     // significant digits, regional decimal separator, no grouping), e.g.
     // "multiply by 1.8 then add 32" or "subtract 32 then multiply by 0.555555555555556".
     std::string FactorDesc() const;
 
-    bool OffsetFirst() const { return m_offsetFirst; }
-    void SetOffsetFirst(bool blnNewValue) { m_offsetFirst = blnNewValue; }
+    bool OffsetFirst() const;
+    void SetOffsetFirst(bool blnNewValue);
 
-    const std::string& Unit1() const { return m_unit1; }
+    const std::string& Unit1() const;
     void SetUnit1(std::string strNewValue);
 
-    const std::string& Unit2() const { return m_unit2; }
+    const std::string& Unit2() const;
     void SetUnit2(std::string strNewValue);
 
     // Applies the record to a value. The text overload accepts numeric text
@@ -53,18 +61,14 @@ public:
     bool Match(std::string_view strUnit1, std::string_view strUnit2) const;
 
 private:
-    friend class UnitConversions;
+    friend class detail::RecordStore;
 
-    double m_factor = 0.0;
-    double m_offset = 0.0;
-    bool m_offsetFirst = false;
-    std::string m_unit1;
-    std::string m_unit2;
-    // The set that stores this record, so that it can keep its unit indexes
-    // in step when a caller renames a unit; null for a free-standing record
-    // and once the set is gone.
-    UnitConversions* m_owner = nullptr;
-    std::size_t m_position = 0;
+    // A view of a record kept by a set: every property reads and writes the
+    // set's storage, which this object keeps alive.
+    UnitConversion(std::shared_ptr<detail::RecordStore> store, std::uint32_t position);
+
+    std::shared_ptr<detail::RecordStore> m_store;
+    std::uint32_t m_position = 0;
 };
 
 } // namespace fwl

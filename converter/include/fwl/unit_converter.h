@@ -45,10 +45,15 @@ public:
     UnitConverter() = default;
     UnitConverter(const UnitConverter&) = delete;
     UnitConverter& operator=(const UnitConverter&) = delete;
+    // Moving hands the sets over; sets already given out stay valid. A holder
+    // empties a converter by assigning a new one.
+    UnitConverter(UnitConverter&&) noexcept = default;
+    UnitConverter& operator=(UnitConverter&&) noexcept = default;
 
     // Adds a conversion to the set of strCategory, creating the set first when
     // the category is new (even if the set then rejects the record). An empty
-    // category name is a category like any other.
+    // category name is a category like any other. When memory runs out
+    // (std::bad_alloc), everything stored stays whole and usable.
     void Add(const std::string& strUnit1, const std::string& strUnit2, const std::string& strCategory,
              double dblConversionFactor, double dblConversionOffset = 0.0, bool blnOffsetFirst = false);
 
