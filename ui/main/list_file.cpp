@@ -4,13 +4,18 @@
 
 #include "ui/main/list_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QStringDecoder>
 
 #include "ui/platform/local_text.h"
 
@@ -39,6 +44,13 @@ QString TruncatedNotice(const std::string& strFile) {
            QStringLiteral(" were read.");
 }
 
+// A number as decimal text, without making a string of it.
+QLatin1StringView DecimalText(std::size_t number) {
+    thread_local char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    return QLatin1StringView(digits, end - digits);
+}
+
 QString Field(std::string_view text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
 
 // Closes a descriptor when it goes out of scope, unless released.
@@ -64,7 +76,40 @@ private:
     int m_fd;
 };
 
+using ListFields = std::array<std::string_view, kFieldCount>;
+
+// Bytes below 0x80 are the same characters in every local 8-bit encoding, so
+// plain ASCII texts (numbers, most names) skip the decoder and encoder.
+bool IsAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (const char byte : bytes)
+        any |= static_cast<unsigned char>(byte);
+    return any < 0x80;
+}
+
+bool IsAscii(const QString& text) {
+    char16_t any = 0;
+    for (const QChar c : text)
+        any |= c.unicode();
+    return any < 0x80;
+}
+
+// The six fields of a line; false when it has fewer.
+bool SplitListLine(std::string_view line, ListFields& fields) {
+    std::size_t start = 0;
+    for (auto& field : fields) {
+        if (start > line.size())
+            return false;
+        const std::size_t end = std::min(line.find(';', start), line.size());
+        field = line.substr(start, end - start);
+        start = end + 1;
+    }
+    return true;
+}
+
 // Splits the bytes of a list file into rows as they arrive block by block.
+// A field that repeats the one above it (the category and the units of a
+// run of conversions) shares that row's text instead of a copy of its own.
 class RowCollector {
 public:
     // False once a row beyond kMaxListRows was found; nothing more is needed.
@@ -72,13 +117,26 @@ public:
         if (m_firstLine && line.starts_with(kUtf8ByteOrderMark))
             line.remove_prefix(kUtf8ByteOrderMark.size());
         m_firstLine = false;
-        ResultsModel::Row row;
-        if (!ParseListLine(line, row))
+        ListFields fields;
+        if (!SplitListLine(line, fields))
             return true;
         if (static_cast<int>(m_result.rows.size()) == kMaxListRows) {
             m_result.blnTruncated = true;
             return false;
         }
+        ResultsModel::Row row;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!m_result.rows.empty() && fields[i] == m_previous[i]) {
+                row[i] = m_result.rows.back()[i];
+            } else {
+                row[i] = IsAscii(fields[i])
+                             ? QString::fromLatin1(fields[i].data(), qsizetype(fields[i].size()))
+                             : QString(m_decoder.decode(
+                                   QByteArrayView(fields[i].data(), qsizetype(fields[i].size()))));
+                m_previous[i].assign(fields[i]);
+            }
+        }
+        row[ResultsModel::SortColumn] = SortKeyFor(row[ResultsModel::NumberColumn]);
         m_result.rows.push_back(std::move(row));
         return true;
     }
@@ -86,8 +144,22 @@ public:
 
 private:
     ListReadResult m_result;
+    // One decoder for the file: making one for each field costs more than
+    // decoding the field.
+    QStringDecoder m_decoder{QStringDecoder::System, QStringDecoder::Flag::Stateless};
+    std::array<std::string, kFieldCount> m_previous; // the bytes of the last row's fields
     bool m_firstLine = true;
 };
+
+// Where the line starting at pos ends (its CR or LF); npos when the bytes
+// hold no line end. A plain loop: find_first_of looks each byte up in the
+// set of two with a call of its own.
+std::size_t FindLineEnd(const std::string& bytes, std::size_t pos) {
+    for (std::size_t i = pos; i < bytes.size(); ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            return i;
+    return std::string::npos;
+}
 
 // Reads the file through the collector; 0, or the errno of the failure.
 int CollectRows(int fd, RowCollector& collector) {
@@ -95,7 +167,7 @@ int CollectRows(int fd, RowCollector& collector) {
     std::size_t pos = 0;
     bool atEnd = false;
     for (;;) {
-        const std::size_t end = buffer.find_first_of("\r\n", pos);
+        const std::size_t end = FindLineEnd(buffer, pos);
         // A CR at the end of the bytes so far may be the first half of CR LF.
         const bool needMore = end == std::string::npos || (buffer[end] == '\r' && end + 1 == buffer.size());
         if (needMore && !atEnd) {
@@ -215,20 +287,21 @@ int ReplaceFile(const std::string& target, const std::string& bytes) {
 
 } // namespace
 
-QString SortKeyFor(const QString& strNumber) { return (QStringLiteral("000000") + strNumber).right(6); }
+QString SortKeyFor(const QString& strNumber) {
+    // The last six characters of "000000" followed by the number.
+    constexpr qsizetype kLength = 6;
+    QString key(kLength, QLatin1Char('0'));
+    const qsizetype kept = std::min(kLength, strNumber.size());
+    std::copy(strNumber.end() - kept, strNumber.end(), key.begin() + (kLength - kept));
+    return key;
+}
 
 bool ParseListLine(std::string_view line, ResultsModel::Row& row) {
-    std::array<std::string_view, kFieldCount> fields;
-    std::size_t start = 0;
-    for (int i = 0; i < kFieldCount; ++i) {
-        if (start > line.size())
-            return false;
-        const std::size_t end = std::min(line.find(';', start), line.size());
-        fields[static_cast<std::size_t>(i)] = line.substr(start, end - start);
-        start = end + 1;
-    }
-    for (int i = 0; i < kFieldCount; ++i)
-        row[static_cast<std::size_t>(i)] = Field(fields[static_cast<std::size_t>(i)]);
+    ListFields fields;
+    if (!SplitListLine(line, fields))
+        return false;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        row[i] = Field(fields[i]);
     row[ResultsModel::SortColumn] = SortKeyFor(row[ResultsModel::NumberColumn]);
     return true;
 }
@@ -245,13 +318,23 @@ std::string FormatListLine(const ResultsModel::Row& row) {
 
 std::string FormatListFile(const std::vector<ResultsModel::Row>& rows) {
     std::string bytes;
-    bytes.reserve(rows.size() * 64);
+    std::size_t size = 0;
+    for (const auto& row : rows)
+        for (int i = 0; i < kFieldCount; ++i)
+            size += static_cast<std::size_t>(row[static_cast<std::size_t>(i)].size()) + 1;
+    bytes.reserve(size + rows.size());
     for (const auto& row : rows) {
         for (int i = 0; i < kFieldCount; ++i) {
             if (i > 0)
                 bytes += ';';
-            const QByteArray field = row[static_cast<std::size_t>(i)].toLocal8Bit();
-            bytes.append(field.constData(), static_cast<std::size_t>(field.size()));
+            const QString& field = row[static_cast<std::size_t>(i)];
+            if (IsAscii(field)) {
+                for (const QChar c : field)
+                    bytes += static_cast<char>(c.unicode());
+            } else {
+                const QByteArray encoded = field.toLocal8Bit();
+                bytes.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            }
         }
         bytes += "\r\n";
     }
@@ -261,7 +344,7 @@ std::string FormatListFile(const std::vector<ResultsModel::Row>& rows) {
 bool RenumberRows(std::vector<ResultsModel::Row>& rows) {
     bool inOrder = true;
     for (std::size_t i = 0; i < rows.size() && inOrder; ++i)
-        inOrder = rows[i][ResultsModel::NumberColumn] == QString::number(i + 1);
+        inOrder = rows[i][ResultsModel::NumberColumn] == DecimalText(i + 1);
     if (inOrder)
         return false;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -180,8 +180,7 @@ TEST_F(ListFileTest, ReadsAtMostTheHighestRowNumberAndSaysSo) {
         WriteBytes(file, FormatListFile(ManyRows(c.rowsInFile)));
         const ListReadResult read = ReadListFile(file);
         ASSERT_TRUE(read.blnOk);
-        ASSERT_EQ(read.rows.size(), static_cast<std::size_t>(kMaxListRows));
-        EXPECT_EQ(read.rows.back()[ResultsModel::NumberColumn], QStringLiteral("32767"));
+        EXPECT_EQ(read.rows, ManyRows(kMaxListRows));
         EXPECT_EQ(read.blnTruncated, c.truncated);
         if (c.truncated) {
             EXPECT_TRUE(read.strMessage.contains(QString::fromStdString(file)));
