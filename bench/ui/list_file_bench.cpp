@@ -1,7 +1,8 @@
 // Saving and reopening a full list (32767 rows) against the least any reader
 // must do with the same file: read its bytes and split them into lines and
-// fields. The save includes the flush to the disk that makes it safe, so the
-// figures depend on the file system of the temporary folder (TMPDIR).
+// fields (kept as strings, and, as the floor, as views into the bytes). The
+// save includes the flush to the disk that makes it safe, so the figures
+// depend on the file system of the temporary folder (TMPDIR).
 
 #include <QTemporaryDir>
 
@@ -108,6 +109,34 @@ void BM_ReadAndSplitBytes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadAndSplitBytes)->Unit(benchmark::kMillisecond);
+
+// The floor: the fields stay views into the bytes read, nothing is copied.
+void BM_ReadAndSplitBytesInPlace(benchmark::State& state) {
+    Fixture& fixture = Shared();
+    brisko::ui::WriteListFile(fixture.file, fixture.rows);
+    for (auto _ : state) {
+        std::ifstream in(fixture.file, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::vector<std::array<std::string_view, 6>> rows;
+        std::string_view rest(bytes);
+        while (!rest.empty()) {
+            const auto end = rest.find("\r\n");
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+            std::array<std::string_view, 6> fields;
+            for (auto& field : fields) {
+                const auto semicolon = line.find(';');
+                field = line.substr(0, semicolon);
+                line.remove_prefix(semicolon == std::string_view::npos ? line.size() : semicolon + 1);
+            }
+            rows.push_back(fields);
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_ReadAndSplitBytesInPlace)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
