@@ -53,7 +53,7 @@ QLatin1StringView DecimalText(std::size_t number) {
 
 QString Field(std::string_view text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
 
-// Closes a descriptor when it goes out of scope, unless released.
+// Closes a descriptor when it goes out of scope.
 class Descriptor {
 public:
     explicit Descriptor(int fd)
@@ -65,7 +65,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return m_fd; }
-    // Closes now and tells whether the system reported a failure.
+    // Closes now: 0, or the errno of a failure the system reported.
     int Close() {
         const int result = ::close(m_fd);
         m_fd = -1;
