@@ -1,0 +1,69 @@
+#include "ui/platform/file_dialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include <utility>
+
+namespace brisko::ui {
+namespace {
+
+FileDialogPresenter& Presenter() {
+    static FileDialogPresenter presenter;
+    return presenter;
+}
+
+} // namespace
+
+FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter) {
+    return std::exchange(Presenter(), std::move(presenter));
+}
+
+QString ShowFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    if (Presenter())
+        return Presenter()(parent, request);
+    return ShowQtFileDialog(parent, request);
+}
+
+QString ToQtFilter(const QString& strFilter) {
+    const QStringList parts = strFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString patterns =
+            i + 1 < parts.size()
+                ? parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '))
+                : QString();
+        if (patterns.isEmpty())
+            filters.append(description);
+        else if (description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
+            filters.append(description);
+        else if (description.isEmpty())
+            filters.append(QLatin1Char('(') + patterns + QLatin1Char(')'));
+        else
+            filters.append(description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(ToQtFilter(request.strFilter));
+    dialog.setDirectory(request.strInitialDir);
+    dialog.setDefaultSuffix(request.strDefaultExt);
+    if (request.blnSave) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.selectFile(QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+} // namespace brisko::ui
