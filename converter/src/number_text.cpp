@@ -49,16 +49,22 @@ bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix)
     return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
 }
 
-// The grouping symbols that the user may type: the regional one, and an
-// ordinary space where the regional one is a no-break space.
+// The grouping symbols that the user may type: the regional one, and the key
+// a keyboard has for it where the regional one is a typographic character: an
+// ordinary space for a no-break space, an apostrophe for U+2019.
 std::size_t MatchGroupingSymbol(std::string_view text, std::size_t pos, const RegionalNumberSettings& s) {
     if (s.groupingSymbol.empty() || s.groupingSymbol == s.decimalSeparator)
         return 0;
     if (StartsWith(text, pos, s.groupingSymbol))
         return s.groupingSymbol.size();
+    if (pos >= text.size())
+        return 0;
     const bool noBreakSpace =
         s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" || s.groupingSymbol == "\xA0";
-    if (noBreakSpace && pos < text.size() && text[pos] == ' ')
+    if (noBreakSpace && text[pos] == ' ')
+        return 1;
+    const bool typographicApostrophe = s.groupingSymbol == "\xE2\x80\x99";
+    if (typographicApostrophe && text[pos] == '\'')
         return 1;
     return 0;
 }
@@ -156,8 +162,13 @@ std::optional<double> ParseNumericText(std::string_view text, const RegionalNumb
     bool anyDigit = digits > 0;
     if (digits > 0) {
         bool grouped = false;
+        // A first group of zeros is never grouped: "0,125" is a decimal
+        // number written in the other convention, and reading it as 125
+        // would give a result a thousand times too big.
+        const bool zeroFirstGroup =
+            text.substr(pos - digits, digits).find_first_not_of('0') == std::string_view::npos;
         while (std::size_t symbol = MatchGroupingSymbol(text, pos, s)) {
-            if (!grouped && digits > 3)
+            if (!grouped && (digits > 3 || zeroFirstGroup))
                 return std::nullopt;
             const std::size_t group = CountDigits(text, pos + symbol);
             if (group != 3)
