@@ -71,6 +71,43 @@ TEST_F(StartUpTest, EveryShippedCategoryConvertsInThePanel) {
     EXPECT_TRUE(messages.empty());
 }
 
+// A data file in the 8-bit code page: "µm" (0xB5) is listed as µm, and
+// picking it converts, because the name the window hands back is the name
+// the converter holds.
+TEST_F(StartUpTest, NamesOfALatin1DataFileAreListedAndConvert) {
+    QFile file(m_home.path() + QStringLiteral("/BriskoData.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Version=caf\xE9\r\nLength,\xB5m,m,0.000001\r\nLength,mm,m,0.001\r\n");
+    file.close();
+    StartUp(QFile::encodeName(file.fileName()).toStdString());
+    ASSERT_TRUE(messages.empty());
+    EXPECT_EQ(objPreferences->DataVersion(), "caf\xC3\xA9");
+    QTest::keyClick(SplashWindow(), Qt::Key_Return);
+    frmMain* window = MainWindow();
+    QTRY_VERIFY(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ConversionPanel& panel = window->Panel();
+    const QString micrometer = QString(QChar(0xB5)) + QLatin1Char('m');
+
+    panel.cboCategory->setFocus();
+    QTest::keyClicks(panel.cboCategory, QStringLiteral("Length"));
+    QTest::keyClick(panel.cboCategory, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel.cboUnitFrom);
+    EXPECT_NE(panel.cboUnitFrom->findText(micrometer), -1);
+    QTest::keyClicks(panel.cboUnitFrom, QString(QChar(0xB5)));
+    EXPECT_EQ(panel.cboUnitFrom->Text(), micrometer);
+    QTest::keyClick(panel.cboUnitFrom, Qt::Key_Tab);
+    QTest::keyClicks(panel.cboUnitTo, QStringLiteral("mm"));
+    QTest::keyClick(panel.cboUnitTo, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel.txtValue);
+    QTest::keyClicks(panel.txtValue, QStringLiteral("5"));
+    QTest::keyClick(panel.txtValue, Qt::Key_Return);
+    EXPECT_EQ(panel.txtResult->text(), QStringLiteral("0.005"));
+    EXPECT_FALSE(panel.txtFactor->text().isEmpty());
+    EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(StartUpTest, UnreadableDataFileIsReportedAndTheProgramGoesOn) {
     const std::string missing = (m_home.path() + QStringLiteral("/nowhere/BriskoData.txt")).toStdString();
     StartUp(missing);
