@@ -52,21 +52,24 @@ bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix)
 // The grouping symbols that the user may type: the regional one, and the key
 // a keyboard has for it where the regional one is a typographic character: an
 // ordinary space for a no-break space, an apostrophe for U+2019.
+// Where the decimal separator matches as well, and at least as long, it wins:
+// with symbols that share a start, "1'5" under a decimal "'" is 1.5.
 std::size_t MatchGroupingSymbol(std::string_view text, std::size_t pos, const RegionalNumberSettings& s) {
-    if (s.groupingSymbol.empty() || s.groupingSymbol == s.decimalSeparator)
+    std::size_t length = 0;
+    if (s.groupingSymbol.empty() || pos >= text.size()) {
+        length = 0;
+    } else if (StartsWith(text, pos, s.groupingSymbol)) {
+        length = s.groupingSymbol.size();
+    } else {
+        const bool noBreakSpace = s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" ||
+                                  s.groupingSymbol == "\xA0";
+        const bool typographicApostrophe = s.groupingSymbol == "\xE2\x80\x99";
+        if ((noBreakSpace && text[pos] == ' ') || (typographicApostrophe && text[pos] == '\''))
+            length = 1;
+    }
+    if (length > 0 && StartsWith(text, pos, s.decimalSeparator) && s.decimalSeparator.size() >= length)
         return 0;
-    if (StartsWith(text, pos, s.groupingSymbol))
-        return s.groupingSymbol.size();
-    if (pos >= text.size())
-        return 0;
-    const bool noBreakSpace =
-        s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" || s.groupingSymbol == "\xA0";
-    if (noBreakSpace && text[pos] == ' ')
-        return 1;
-    const bool typographicApostrophe = s.groupingSymbol == "\xE2\x80\x99";
-    if (typographicApostrophe && text[pos] == '\'')
-        return 1;
-    return 0;
+    return length;
 }
 
 std::size_t CountDigits(std::string_view text, std::size_t pos) {

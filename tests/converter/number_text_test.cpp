@@ -14,6 +14,8 @@ const fwl::RegionalNumberSettings kGerman{",", "."};
 const fwl::RegionalNumberSettings kFrench{",", "\xE2\x80\xAF"}; // narrow no-break space
 const fwl::RegionalNumberSettings kSwiss{".", "\xE2\x80\x99"};  // right single quotation mark
 const fwl::RegionalNumberSettings kNoGrouping{".", ""};
+// The apostrophe that stands in for U+2019 is this locale's decimal separator.
+const fwl::RegionalNumberSettings kApostropheDecimal{"'", "\xE2\x80\x99"};
 
 TEST(NumericText, AcceptsAndRefuses) {
     struct Case {
@@ -83,6 +85,10 @@ TEST(NumericText, AcceptsAndRefuses) {
         {"-0.500", kGerman, std::nullopt},
         {"0'125", kSwiss, std::nullopt},
         {"0 125,5", kFrench, std::nullopt},
+        {"1'5", kApostropheDecimal, 1.5},
+        {"1\xE2\x80\x99"
+         "234'5",
+         kApostropheDecimal, 1234.5},
         // The apostrophe stands in for U+2019 only.
         {"1'234", kUs, std::nullopt},
         {"1'234,5", kGerman, std::nullopt},
