@@ -20,7 +20,8 @@
 //    decimal-point locale is refused instead of silently read as a bigger
 //    number. "2,500" stays 2500: only the user's settings can tell it apart.
 //    When the grouping symbol is a no-break space, an ordinary space is
-//    accepted in its place; when it is U+2019, an ASCII apostrophe.
+//    accepted in its place; when it is U+2019, an ASCII apostrophe. Where
+//    the decimal separator matches at the same place, it wins.
 //    Fractions (1/2), hexadecimal, "inf", "nan" and numbers beyond the range
 //    of a double are not numeric.
 //  - LeadingNumber(): the number at the start of a text, with a period as the
