@@ -4,6 +4,7 @@
 
 #include "app/app_info.h"
 #include "app/path_functions.h"
+#include "app/text_encoding.h"
 #include "app/text_stream.h"
 
 #include <fwl/number_text.h>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brisko {
@@ -50,6 +52,30 @@ void DiscardLoaded(fwl::UnitConverter& objConverter, Preferences& objPreferences
     objPreferences.SetDataVersion(strVersionBefore);
 }
 
+// A data file that is not well-formed UTF-8 was written in the 8-bit code
+// page, and is read as such throughout: every name then reaches the converter,
+// and from it the windows, in the one form (UTF-8) that the windows hand back
+// when the user picks it. Deciding per line would let one file hold the same
+// name in two forms.
+bool IsUtf8File(const std::string& strFile) {
+    FWLTextStream objStream;
+    objStream.OpenTextFile(strFile, 1, -1);
+    while (!objStream.AtEndOfStream()) {
+        if (!IsValidUtf8(objStream.ReadLine()))
+            return false;
+    }
+    return true;
+}
+
+// A line as UTF-8 text: without the byte-order mark that some editors put at
+// the start of a file (it would otherwise join the version line or the first
+// category's name), and transcoded when the file is in the 8-bit code page.
+std::string LineText(std::string strLine, bool blnFirstLine, bool blnUtf8File) {
+    if (blnFirstLine && std::string_view(strLine).starts_with(kUtf8ByteOrderMark))
+        strLine.erase(0, kUtf8ByteOrderMark.size());
+    return blnUtf8File ? strLine : Latin1ToUtf8(strLine);
+}
+
 } // namespace
 
 bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConverter,
@@ -58,11 +84,14 @@ bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConve
         return false;
     const std::string strVersionBefore = objPreferences.DataVersion();
     try {
+        const bool blnUtf8File = IsUtf8File(strFile);
         FWLTextStream objStream;
         objStream.OpenTextFile(strFile, 1, -1);
         bool blnResult = false;
+        bool blnFirstLine = true;
         while (!objStream.AtEndOfStream()) {
-            const std::string strLine = objStream.ReadLine();
+            const std::string strLine =
+                LineText(objStream.ReadLine(), std::exchange(blnFirstLine, false), blnUtf8File);
             if (std::string_view(strLine).substr(0, kVersionPrefix.size()) == kVersionPrefix) {
                 objPreferences.SetDataVersion(strLine.substr(kVersionPrefix.size()));
                 continue;

@@ -14,6 +14,10 @@
 // holding ";" (the separator of the unit lists), or a factor that is not a
 // number above 0 are skipped without a word.
 //
+// Names reach the converter as UTF-8, the form the windows use: a leading
+// UTF-8 byte-order mark is dropped, and a file that is not well-formed UTF-8
+// is read throughout as 8-bit text in the Western code page.
+//
 // Numbers are read in the file's own form, with a period as the decimal
 // point, whatever the user's regional settings: the file is shipped with the
 // program, and a comma could not be its decimal separator anyway.

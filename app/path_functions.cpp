@@ -1,5 +1,5 @@
 // PathFunctions on POSIX: stat, a directory walk for wildcard searches,
-// chdir/fchdir for the folder check, and the XDG user-dirs file for the
+// an access check for the folder check, and the XDG user-dirs file for the
 // documents folder.
 
 #include "app/path_functions.h"
@@ -158,16 +158,13 @@ bool FileExists(const std::string& strPath) {
 bool FolderExists(const std::string& strPath) {
     if (strPath.empty() || strPath.find('\0') != std::string::npos)
         return false;
-    // A descriptor of the current folder brings us back even when its path
-    // is long or has been renamed meanwhile.
-    const int here = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (here < 0)
+    // Asks what chdir would check (a folder, which this process may enter)
+    // without entering it: the current folder is never touched, so a current
+    // folder that cannot be opened or has been removed changes nothing.
+    struct stat info {};
+    if (::stat(strPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
-    bool entered = ::chdir(strPath.c_str()) == 0;
-    if (entered && ::fchdir(here) != 0)
-        entered = false;
-    ::close(here);
-    return entered;
+    return ::faccessat(AT_FDCWD, strPath.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
 std::string HomeFolder() {

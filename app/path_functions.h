@@ -5,7 +5,7 @@
 //
 //  - FileExists: does a directory search find an ordinary file? The data
 //    loader asks before it opens the data file.
-//  - FolderExists: can the path be made the current folder? The Options
+//  - FolderExists: could the path be made the current folder? The Options
 //    dialog asks before it accepts a default folder.
 //  - HomeFolder, DocumentsFolder: where a list-file dialog starts when the
 //    user chose no folder and no list file is open.
@@ -26,9 +26,11 @@ namespace brisko {
 // empty path, a missing or unreadable folder) gives false.
 bool FileExists(const std::string& strPath);
 
-// True when strPath can be made the current folder (it exists, is a folder,
-// and may be entered). The current folder is changed to strPath and back, and
-// is the same afterwards whatever the outcome. False for the empty path.
+// True when strPath could be made the current folder (it exists, is a
+// folder, and may be entered). The current folder is never changed, so the
+// answer does not depend on whether the current folder itself can still be
+// opened. A relative path is taken from the current folder. False for the
+// empty path.
 bool FolderExists(const std::string& strPath);
 
 // The user's home folder ($HOME, else the account's entry), without a

@@ -1,6 +1,5 @@
 #include "ui/sub_main.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QUrl>
@@ -9,6 +8,7 @@
 
 #include "app/app_info.h"
 #include "app/conversion_data.h"
+#include "app/path_functions.h"
 #include "app/preferences.h"
 #include "ui/main/frm_main.h"
 #include "ui/platform/local_text.h"
@@ -35,7 +35,10 @@ void WarnDataFileUnreadable(const std::string& path) {
 
 } // namespace
 
-std::string DataFilePath() { return ToLocal8Bit(QCoreApplication::applicationDirPath()) + "/BriskoData.txt"; }
+// The program's folder comes from the file system as bytes: a folder name
+// that is not valid UTF-8 (".../caf\xE9/bin") would not survive a round trip
+// through a QString.
+std::string DataFilePath() { return ProgramFolder() + "/BriskoData.txt"; }
 
 void Main() { StartUp(DataFilePath()); }
 

@@ -49,18 +49,27 @@ bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix)
     return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
 }
 
-// The grouping symbols that the user may type: the regional one, and an
-// ordinary space where the regional one is a no-break space.
+// The grouping symbols that the user may type: the regional one, and the key
+// a keyboard has for it where the regional one is a typographic character: an
+// ordinary space for a no-break space, an apostrophe for U+2019.
+// Where the decimal separator matches as well, and at least as long, it wins:
+// with symbols that share a start, "1'5" under a decimal "'" is 1.5.
 std::size_t MatchGroupingSymbol(std::string_view text, std::size_t pos, const RegionalNumberSettings& s) {
-    if (s.groupingSymbol.empty() || s.groupingSymbol == s.decimalSeparator)
+    std::size_t length = 0;
+    if (s.groupingSymbol.empty() || pos >= text.size()) {
+        length = 0;
+    } else if (StartsWith(text, pos, s.groupingSymbol)) {
+        length = s.groupingSymbol.size();
+    } else {
+        const bool noBreakSpace = s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" ||
+                                  s.groupingSymbol == "\xA0";
+        const bool typographicApostrophe = s.groupingSymbol == "\xE2\x80\x99";
+        if ((noBreakSpace && text[pos] == ' ') || (typographicApostrophe && text[pos] == '\''))
+            length = 1;
+    }
+    if (length > 0 && StartsWith(text, pos, s.decimalSeparator) && s.decimalSeparator.size() >= length)
         return 0;
-    if (StartsWith(text, pos, s.groupingSymbol))
-        return s.groupingSymbol.size();
-    const bool noBreakSpace =
-        s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" || s.groupingSymbol == "\xA0";
-    if (noBreakSpace && pos < text.size() && text[pos] == ' ')
-        return 1;
-    return 0;
+    return length;
 }
 
 std::size_t CountDigits(std::string_view text, std::size_t pos) {
@@ -156,8 +165,13 @@ std::optional<double> ParseNumericText(std::string_view text, const RegionalNumb
     bool anyDigit = digits > 0;
     if (digits > 0) {
         bool grouped = false;
+        // A first group of zeros is never grouped: "0,125" is a decimal
+        // number written in the other convention, and reading it as 125
+        // would give a result a thousand times too big.
+        const bool zeroFirstGroup =
+            text.substr(pos - digits, digits).find_first_not_of('0') == std::string_view::npos;
         while (std::size_t symbol = MatchGroupingSymbol(text, pos, s)) {
-            if (!grouped && digits > 3)
+            if (!grouped && (digits > 3 || zeroFirstGroup))
                 return std::nullopt;
             const std::size_t group = CountDigits(text, pos + symbol);
             if (group != 3)

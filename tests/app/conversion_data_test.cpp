@@ -168,6 +168,36 @@ TEST_F(ConversionDataTest, FieldsVersionLinesAndSkippedLines) {
          true,
          "(unknown)",
          {{"L", "a|b", "c", 1, 2}, {"L", "a", "b|c", 1, 3}, {"L", "c", "a|b", 1, 0.5}}},
+        {"a byte-order mark before the version line is dropped",
+         "\xEF\xBB\xBFVersion=3\r\nL,a,b,2\r\n",
+         true,
+         "3",
+         {{"L", "a", "b", 1, 2}}},
+        {"a byte-order mark before the first record is dropped",
+         "\xEF\xBB\xBFLength,foot,meter,0.3048\r\nLength,inch,meter,0.0254\r\n",
+         true,
+         "(unknown)",
+         {{"Length", "foot", "inch", 1, 12}, {"\xEF\xBB\xBFLength", "foot", "meter", 1, std::nullopt}}},
+        {"a UTF-8 file is taken as it is",
+         "Version=caf\xC3\xA9\r\nLength,\xC2\xB5m,m,0.000001\r\n",
+         true,
+         "caf\xC3\xA9",
+         {{"Length", "\xC2\xB5m", "m", 1e6, 1}}},
+        {"a file that is not UTF-8 is read as Latin-1",
+         "Version=caf\xE9\r\nLength,\xB5m,m,0.000001\r\n",
+         true,
+         "caf\xC3\xA9",
+         {{"Length", "\xC2\xB5m", "m", 1e6, 1}, {"Length", "\xB5m", "m", 1, std::nullopt}}},
+        {"one line that is not UTF-8 makes the whole file Latin-1",
+         "Length,\xC2\xB5m,m,0.000001\r\nLength,\xC5ngstr\xF6m,m,1e-10\r\n",
+         true,
+         "(unknown)",
+         {{"Length", "\xC3\x85ngstr\xC3\xB6m", "\xC3\x82\xC2\xB5m", 1e4, 1}}},
+        {"bytes 0x80 to 0x9F read as the Western code page",
+         "Money,\x80,cent,100\r\nRatio,\x89,%,0.1\r\n",
+         true,
+         "(unknown)",
+         {{"Money", "\xE2\x82\xAC", "cent", 1, 100}, {"Ratio", "\xE2\x80\xB0", "%", 5, 0.5}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -243,6 +273,18 @@ TEST_F(ConversionDataTest, EqualUnitsStillCreateTheCategory) {
         LoadConversionData(WriteFile("same.txt", "Length,meter,meter,1\r\n"), converter, preferences));
     ASSERT_EQ(converter.Count(), 1);
     EXPECT_EQ(converter.Item(1)->Count(), 0);
+}
+
+// A byte-order mark glued to the first name made a second "Length" whose
+// units were not linked to the first one's.
+TEST_F(ConversionDataTest, AByteOrderMarkMakesNoSecondCategory) {
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    ASSERT_TRUE(LoadConversionData(WriteFile("bom.txt", "\xEF\xBB\xBFLength,foot,meter,0.3048\r\n"
+                                                        "Length,inch,meter,0.0254\r\n"),
+                                   converter, preferences));
+    EXPECT_EQ(converter.Count(), 1);
+    EXPECT_EQ(converter.SupportedUnits("Length"), "foot;meter;inch");
 }
 
 TEST_F(ConversionDataTest, FilesThatCannotBeReadGiveFalse) {

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brisko {
@@ -110,6 +113,62 @@ TEST_F(PathFunctionsTest, FolderThatCannotBeEnteredDoesNotCount) {
     std::filesystem::create_directories(Scratch("closed"));
     ::chmod(Scratch("closed").c_str(), 0);
     EXPECT_FALSE(FolderExists(Scratch("closed")));
+}
+
+// Runs check in a child process, after setup has spoilt the child's current
+// folder or its descriptors, and gives the child's answer. A child running as
+// root first becomes an ordinary user, so that permissions apply to it.
+// A folder the setup made is named in spoilt, and removed after the check.
+char spoilt[] = "/tmp/brisko-cwd-XXXXXX";
+
+bool AnswerInChild(const std::function<void()>& setup, const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        setup();
+        const bool answer = check();
+        ::chmod(spoilt, 0700);
+        ::rmdir(spoilt);
+        ::_exit(answer ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "child failed to start";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FolderExistsWhileTheCurrentFolderIsUnusable, StillFindsOtherFolders) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"current folder without permissions",
+         [] {
+             if (::mkdtemp(spoilt) == nullptr || ::chdir(spoilt) != 0 || ::chmod(spoilt, 0) != 0)
+                 ::_exit(2);
+         }},
+        {"current folder removed",
+         [] {
+             if (::mkdtemp(spoilt) == nullptr || ::chdir(spoilt) != 0 || ::rmdir(spoilt) != 0)
+                 ::_exit(2);
+         }},
+        {"no free file descriptor",
+         [] {
+             const rlimit few{16, 16};
+             if (::setrlimit(RLIMIT_NOFILE, &few) != 0)
+                 ::_exit(2);
+             while (::dup(0) >= 0) {
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(AnswerInChild(c.spoil, [] { return FolderExists("/tmp") && FolderExists("/"); }))
+            << c.name;
+        EXPECT_FALSE(AnswerInChild(c.spoil, [] { return FolderExists("/tmp/brisko-no-such-folder"); }))
+            << c.name;
+    }
 }
 
 TEST_F(PathFunctionsTest, HomeFolderComesFromHome) {

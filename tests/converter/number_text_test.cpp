@@ -14,6 +14,8 @@ const fwl::RegionalNumberSettings kGerman{",", "."};
 const fwl::RegionalNumberSettings kFrench{",", "\xE2\x80\xAF"}; // narrow no-break space
 const fwl::RegionalNumberSettings kSwiss{".", "\xE2\x80\x99"};  // right single quotation mark
 const fwl::RegionalNumberSettings kNoGrouping{".", ""};
+// The apostrophe that stands in for U+2019 is this locale's decimal separator.
+const fwl::RegionalNumberSettings kApostropheDecimal{"'", "\xE2\x80\x99"};
 
 TEST(NumericText, AcceptsAndRefuses) {
     struct Case {
@@ -42,6 +44,13 @@ TEST(NumericText, AcceptsAndRefuses) {
         {"1\xE2\x80\x99"
          "234.5",
          kSwiss, 1234.5},
+        {"1'234'567.5", kSwiss, 1234567.5},
+        {"2,500", kUs, 2500},
+        {"-2,500", kUs, -2500},
+        {"1.500", kGerman, 1500},
+        {"0.125", kUs, 0.125},
+        {"0,125", kGerman, 0.125},
+        {"000", kUs, 0},
         {"1/2", kUs, std::nullopt},
         {"", kUs, std::nullopt},
         {"   ", kUs, std::nullopt},
@@ -65,6 +74,25 @@ TEST(NumericText, AcceptsAndRefuses) {
         {"5-", kUs, std::nullopt},
         {"$5", kUs, std::nullopt},
         {"1.2.3", kUs, std::nullopt},
+        // A first group of zeros is a decimal number in the other convention.
+        {"0,125", kUs, std::nullopt},
+        {"0,500", kUs, std::nullopt},
+        {"-0,125", kUs, std::nullopt},
+        {"+0,125", kUs, std::nullopt},
+        {"00,125", kUs, std::nullopt},
+        {"0,125,000", kUs, std::nullopt},
+        {"0.125", kGerman, std::nullopt},
+        {"-0.500", kGerman, std::nullopt},
+        {"0'125", kSwiss, std::nullopt},
+        {"0 125,5", kFrench, std::nullopt},
+        {"1'5", kApostropheDecimal, 1.5},
+        {"1\xE2\x80\x99"
+         "234'5",
+         kApostropheDecimal, 1234.5},
+        // The apostrophe stands in for U+2019 only.
+        {"1'234", kUs, std::nullopt},
+        {"1'234,5", kGerman, std::nullopt},
+        {"1'23", kSwiss, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto value = fwl::ParseNumericText(c.text, c.settings);

@@ -1,7 +1,11 @@
 #pragma once
 
 // Texts cross from the windows to the core as 8-bit strings in the system's
-// code page (the locale's encoding, UTF-8 on current systems) and back.
+// code page and back. Qt 6 on Linux takes that to be UTF-8 whatever the
+// locale says (under LC_ALL=C it switches itself to C.UTF-8), so the core
+// holds UTF-8 throughout: the data loader brings an 8-bit data file to UTF-8
+// before any name reaches the converter, and a name the windows hand back is
+// then byte for byte the one the converter holds.
 
 #include <QString>
 

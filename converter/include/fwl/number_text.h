@@ -15,11 +15,15 @@
 //    an optional sign, digits with the regional decimal separator and digit
 //    grouping, an optional decimal exponent (2.5E3, 1e-05). Grouping symbols
 //    may only stand between digits of the integer part, in groups of three
-//    ("1,234,567" but not "1,5" or "12,34"), so that a decimal comma typed
-//    under a decimal-point locale is refused instead of silently read as a
-//    bigger number. When the grouping symbol is a no-break space, an ordinary
-//    space is accepted in its place. Fractions (1/2), hexadecimal, "inf",
-//    "nan" and numbers beyond the range of a double are not numeric.
+//    ("1,234,567" but not "1,5" or "12,34"), and never after a first group
+//    of zeros ("0,125", "-0,500"), so that a decimal comma typed under a
+//    decimal-point locale is refused instead of silently read as a bigger
+//    number. "2,500" stays 2500: only the user's settings can tell it apart.
+//    When the grouping symbol is a no-break space, an ordinary space is
+//    accepted in its place; when it is U+2019, an ASCII apostrophe. Where
+//    the decimal separator matches at the same place, it wins.
+//    Fractions (1/2), hexadecimal, "inf", "nan" and numbers beyond the range
+//    of a double are not numeric.
 //  - LeadingNumber(): the number at the start of a text, with a period as the
 //    decimal point, stopping at the first character that cannot continue it;
 //    0 when there is none. Used for stored settings and numbers read without

@@ -3,6 +3,15 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/path_functions.h"
 #include "app/preferences.h"
 #include "main_window_fixture.h"
 #include "ui/splash/frm_splash.h"
@@ -20,7 +29,7 @@ protected:
 };
 
 TEST_F(StartUpTest, ShippedDataLoadsAndTheSplashHandsOver) {
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(DataFilePath())));
+    ASSERT_TRUE(FileExists(DataFilePath())) << DataFilePath();
     StartUp(DataFilePath());
     EXPECT_TRUE(messages.empty());
     ASSERT_NE(MainWindow(), nullptr);
@@ -69,6 +78,80 @@ TEST_F(StartUpTest, EveryShippedCategoryConvertsInThePanel) {
         }
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// A data file in the 8-bit code page: "µm" (0xB5) is listed as µm, and
+// picking it converts, because the name the window hands back is the name
+// the converter holds.
+TEST_F(StartUpTest, NamesOfALatin1DataFileAreListedAndConvert) {
+    QFile file(m_home.path() + QStringLiteral("/BriskoData.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Version=caf\xE9\r\nLength,\xB5m,m,0.000001\r\nLength,mm,m,0.001\r\n");
+    file.close();
+    StartUp(QFile::encodeName(file.fileName()).toStdString());
+    ASSERT_TRUE(messages.empty());
+    EXPECT_EQ(objPreferences->DataVersion(), "caf\xC3\xA9");
+    QTest::keyClick(SplashWindow(), Qt::Key_Return);
+    frmMain* window = MainWindow();
+    QTRY_VERIFY(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ConversionPanel& panel = window->Panel();
+    const QString micrometer = QString(QChar(0xB5)) + QLatin1Char('m');
+
+    panel.cboCategory->setFocus();
+    QTest::keyClicks(panel.cboCategory, QStringLiteral("Length"));
+    QTest::keyClick(panel.cboCategory, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel.cboUnitFrom);
+    EXPECT_NE(panel.cboUnitFrom->findText(micrometer), -1);
+    QTest::keyClicks(panel.cboUnitFrom, QString(QChar(0xB5)));
+    EXPECT_EQ(panel.cboUnitFrom->Text(), micrometer);
+    QTest::keyClick(panel.cboUnitFrom, Qt::Key_Tab);
+    QTest::keyClicks(panel.cboUnitTo, QStringLiteral("mm"));
+    QTest::keyClick(panel.cboUnitTo, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), panel.txtValue);
+    QTest::keyClicks(panel.txtValue, QStringLiteral("5"));
+    QTest::keyClick(panel.txtValue, Qt::Key_Return);
+    EXPECT_EQ(panel.txtResult->text(), QStringLiteral("0.005"));
+    EXPECT_FALSE(panel.txtFactor->text().isEmpty());
+    EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// Installed below a folder whose name is not valid UTF-8, the program still
+// finds the data file beside it. The test program itself is placed in such a
+// folder with the shipped data, and runs the start-up test above from there.
+TEST_F(StartUpTest, FindsItsDataFileBelowAFolderNameThatIsNotUtf8) {
+    // Qt cannot name this folder, so the test removes it itself.
+    const std::filesystem::path install = QFile::encodeName(m_home.path()).toStdString() + "/caf\xE9";
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)>
+        removeAfterwards(&install,
+                         [](const std::filesystem::path* path) { std::filesystem::remove_all(*path); });
+    const std::filesystem::path folder = install / "bin";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string program = folder / self.filename();
+    std::error_code linked;
+    std::filesystem::create_hard_link(self, program, linked);
+    if (linked)
+        std::filesystem::copy_file(self, program);
+    std::filesystem::copy_file(ProgramFolder() + "/BriskoData.txt", folder / "BriskoData.txt");
+    const std::string output = folder / "output.txt";
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+        ::execl(program.c_str(), program.c_str(),
+                "--gtest_filter=StartUpTest.ShippedDataLoadsAndTheSplashHandsOver",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::ifstream log(output, std::ios::binary);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
 }
 
 TEST_F(StartUpTest, UnreadableDataFileIsReportedAndTheProgramGoesOn) {
