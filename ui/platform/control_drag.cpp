@@ -73,6 +73,8 @@ public:
         m_manual = true;
         qApp->installEventFilter(this);
         Begin(global);
+        // The control under the pointer hears the drag enter at once.
+        Move(global);
     }
 
     bool Dragging() const { return m_dragging; }
