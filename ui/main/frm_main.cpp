@@ -27,6 +27,7 @@
 #include "ui/main/quick_list_panel.h"
 #include "ui/main/results_list.h"
 #include "ui/main/results_model.h"
+#include "ui/main/results_view.h"
 #include "ui/platform/control_drag.h"
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
@@ -108,7 +109,7 @@ void frmMain::CreateControls() {
                                          return AddListEntry(strValue, strResult);
                                      });
 
-    lvwResults = new QTreeView(m_client);
+    lvwResults = new ResultsView(m_client);
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
     lvwResults->setAccessibleName(QStringLiteral("Results"));
     lvwResults->setRootIsDecorated(false);

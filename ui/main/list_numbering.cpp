@@ -19,11 +19,36 @@ int16_t ToInteger(double number) {
 
 QString SortKey(const QString& numberText) { return (QStringLiteral("000000") + numberText).right(6); }
 
-QString SortKey(int number) { return SortKey(QString::number(number)); }
+QString SortKey(int number) {
+    if (number < 0 || number > 999999)
+        return SortKey(QString::number(number));
+    // One allocation: a renumbering rebuilds every row's key.
+    QString key(6, QLatin1Char('0'));
+    for (int i = 5; number > 0; --i, number /= 10)
+        key[i] = QLatin1Char(static_cast<char>('0' + number % 10));
+    return key;
+}
 
-double NumberValue(const QString& numberText) { return fwl::LeadingNumber(numberText.toStdString()); }
+double NumberValue(const QString& numberText) {
+    // Plain digits, as every number the list writes, are read directly: a
+    // renumbering reads every row's number.
+    if (!numberText.isEmpty() && numberText.size() <= 9) {
+        int number = 0;
+        bool digits = true;
+        for (const QChar c : numberText) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                digits = false;
+                break;
+            }
+            number = number * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return number;
+    }
+    return fwl::LeadingNumber(numberText.toStdString());
+}
 
-QString NumberText(double number) { return QString::number(ToInteger(number)); }
+int RowNumber(double number) { return ToInteger(number); }
 
 std::optional<std::pair<int, int>> MoveUpStep(const std::optional<QString>& selectedNumber) {
     if (!selectedNumber || *selectedNumber == QStringLiteral("1"))

@@ -26,13 +26,13 @@ QString SortKey(int number);
 // A number text read as a number: its leading number, with a period as the
 // decimal point (0 when it has none).
 double NumberValue(const QString& numberText);
-// A number written back as a decimal integer (nearest, halves to even, held
-// within 16 bits).
-QString NumberText(double number);
+// A number as the list holds it: the nearest integer (halves to even), held
+// within 16 bits.
+int RowNumber(double number);
 
 struct NumberChange {
     int position = 0; // from 0, in display order before the re-sort
-    QString number;   // the row's new number text
+    int number = 0;   // the row's new number
 
     bool operator==(const NumberChange&) const = default;
 };
@@ -50,7 +50,7 @@ std::vector<NumberChange> MoveRenumbering(int count, NumberAt numberAt, int intF
         for (int p = 0; p < count; ++p) {
             const double number = NumberValue(numberAt(p));
             if (number > intFrom)
-                changes.push_back({p, NumberText(number - 1)});
+                changes.push_back({p, RowNumber(number - 1)});
         }
         return changes;
     }
@@ -58,12 +58,12 @@ std::vector<NumberChange> MoveRenumbering(int count, NumberAt numberAt, int intF
         return changes;
     if (intTo < intFrom) {
         for (int p = intTo; p <= intFrom - 1; ++p)
-            changes.push_back({p - 1, NumberText(NumberValue(numberAt(p - 1)) + 1)});
+            changes.push_back({p - 1, RowNumber(NumberValue(numberAt(p - 1)) + 1)});
     } else {
         for (int p = intFrom + 1; p <= intTo; ++p)
-            changes.push_back({p - 1, NumberText(NumberValue(numberAt(p - 1)) - 1)});
+            changes.push_back({p - 1, RowNumber(NumberValue(numberAt(p - 1)) - 1)});
     }
-    changes.push_back({intFrom - 1, NumberText(intTo)});
+    changes.push_back({intFrom - 1, RowNumber(intTo)});
     return changes;
 }
 

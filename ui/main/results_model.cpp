@@ -93,7 +93,7 @@ void ResultsModel::Clear() {
 
 bool ResultsModel::IsSorted(int first, int last) const {
     for (int i = first; i < last; ++i) {
-        if (KeyOf(m_rows[static_cast<std::size_t>(i + 1)]) < KeyOf(m_rows[static_cast<std::size_t>(i)]))
+        if (Key(i + 1) < Key(i))
             return false;
     }
     return true;
@@ -108,7 +108,7 @@ void ResultsModel::Renumber(const std::vector<NumberChange>& changes) {
         if (change.position < 0 || change.position >= rowCount())
             continue;
         Row& row = m_rows[static_cast<std::size_t>(change.position)];
-        row[NumberColumn] = change.number;
+        row[NumberColumn] = QString::number(change.number);
         row[SortColumn] = SortKey(change.number);
         first = std::min(first, change.position);
         last = std::max(last, change.position);
@@ -133,14 +133,76 @@ void ResultsModel::Renumber(const std::vector<NumberChange>& changes) {
         last = rowCount() - 1;
     }
     if (first < last && !IsSorted(first, last)) {
-        std::vector<int> order(static_cast<std::size_t>(last - first + 1));
-        std::iota(order.begin(), order.end(), first);
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-            return KeyOf(m_rows[static_cast<std::size_t>(a)]) < KeyOf(m_rows[static_cast<std::size_t>(b)]);
-        });
+        std::vector<int> order = OneRowMoved(first, last);
+        if (order.empty()) {
+            order.resize(static_cast<std::size_t>(last - first + 1));
+            std::iota(order.begin(), order.end(), first);
+            std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return Key(a) < Key(b); });
+        }
         Reorder(first, order);
     }
     m_sorted = true;
+}
+
+std::vector<int> ResultsModel::OneRowMoved(int first, int last) const {
+    // A move leaves one row out of place: either the lower row of the first
+    // descent belongs further up, or the upper one further down.
+    int descent = first;
+    while (descent < last && !(Key(descent + 1) < Key(descent)))
+        ++descent;
+    for (const int row : {descent + 1, descent}) {
+        bool sortedWithout = true;
+        int previous = -1;
+        for (int i = first; i <= last && sortedWithout; ++i) {
+            if (i == row)
+                continue;
+            sortedWithout = previous < 0 || !(Key(i) < Key(previous));
+            previous = i;
+        }
+        if (!sortedWithout)
+            continue;
+        // Where the stable sort puts it: after the rows before it with the
+        // same key, before the rows after it with the same key.
+        int target = 0;
+        if (row == descent + 1) {
+            int low = first;
+            int high = row;
+            while (low < high) {
+                const int mid = (low + high) / 2;
+                if (Key(row) < Key(mid))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            target = low;
+        } else {
+            int low = row + 1;
+            int high = last + 1;
+            while (low < high) {
+                const int mid = (low + high) / 2;
+                if (Key(mid) < Key(row))
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            target = low - 1;
+        }
+        std::vector<int> order;
+        order.reserve(static_cast<std::size_t>(last - first + 1));
+        for (int i = first; i <= last; ++i) {
+            if (i == row)
+                continue;
+            if (row > target && static_cast<int>(order.size()) + first == target)
+                order.push_back(row);
+            order.push_back(i);
+            if (row < target && static_cast<int>(order.size()) + first == target)
+                order.push_back(row);
+        }
+        if (static_cast<int>(order.size()) < last - first + 1)
+            order.push_back(row);
+        return order;
+    }
+    return {};
 }
 
 void ResultsModel::Reorder(int first, const std::vector<int>& order) {

@@ -63,6 +63,10 @@ private:
     // holds their current positions).
     void Reorder(int first, const std::vector<int>& order);
     bool IsSorted(int first, int last) const;
+    // The order of rows first..last when all but one of them are in order,
+    // with that one put where a stable sort would put it; empty otherwise.
+    std::vector<int> OneRowMoved(int first, int last) const;
+    const QString& Key(int row) const { return m_rows[static_cast<std::size_t>(row)][SortColumn]; }
 
     std::vector<Row> m_rows;
     // True while the rows are in "Sort" order, which lets a renumbering sort

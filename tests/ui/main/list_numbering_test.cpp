@@ -42,16 +42,8 @@ TEST(ListNumberingTest, NumberChangesOfMovesAndDeletes) {
         std::vector<NumberChange> expected;
     };
     const Case cases[] = {
-        {"row 2 onto row 4",
-         Numbers(5),
-         2,
-         4,
-         {{2, QStringLiteral("2")}, {3, QStringLiteral("3")}, {1, QStringLiteral("4")}}},
-        {"row 4 onto row 2",
-         Numbers(5),
-         4,
-         2,
-         {{1, QStringLiteral("3")}, {2, QStringLiteral("4")}, {3, QStringLiteral("2")}}},
+        {"row 2 onto row 4", Numbers(5), 2, 4, {{2, 2}, {3, 3}, {1, 4}}},
+        {"row 4 onto row 2", Numbers(5), 4, 2, {{1, 3}, {2, 4}, {3, 2}}},
         {"onto the row itself", Numbers(5), 3, 3, {}},
         {"a position beyond the list", Numbers(5), 6, 1, {}},
         {"a position before the list", Numbers(5), 2, -1, {}},
@@ -59,14 +51,14 @@ TEST(ListNumberingTest, NumberChangesOfMovesAndDeletes) {
          QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
          2,
          0,
-         {{1, QStringLiteral("2")}, {2, QStringLiteral("3")}, {3, QStringLiteral("4")}}},
+         {{1, 2}, {2, 3}, {3, 4}}},
         {"the last row deleted", Numbers(4), 5, 0, {}},
         {"the only row deleted", QStringList{}, 1, 0, {}},
         {"delete reads numbers as numbers",
          QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("x")},
          9,
          0,
-         {{0, QStringLiteral("9")}}},
+         {{0, 9}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
