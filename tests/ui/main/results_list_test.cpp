@@ -148,6 +148,14 @@ TEST_F(ResultsListTest, FillListRefusesInOrder) {
     EXPECT_EQ(Values().back(), QStringLiteral("7.000"));
 }
 
+TEST_F(ResultsListTest, FillListWithoutAConversionAddsRowsWithoutResult) {
+    Choose(QStringLiteral("jo"), QStringLiteral("A"), QStringLiteral("D"));
+    FillList(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QString());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Values(), Texts({"1.000", "2.000"}));
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"", ""}));
+}
+
 TEST_F(ResultsListTest, LeavingAQuickListBox) {
     struct Case {
         QLineEdit* box;
