@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <array>
+
 #include <fwl/unit_converter.h>
 
 #include "app/app_info.h"
@@ -23,7 +24,10 @@
 #include "ui/main/conversion_panel.h"
 #include "ui/main/pane_arranger.h"
 #include "ui/main/pane_layout.h"
+#include "ui/main/quick_list_panel.h"
+#include "ui/main/results_list.h"
 #include "ui/main/results_model.h"
+#include "ui/main/results_view.h"
 #include "ui/options/frm_options.h"
 #include "ui/platform/control_drag.h"
 #include "ui/platform/fitted_font.h"
@@ -44,8 +48,6 @@ constexpr double kDesignClientHeight = 6330;
 const char* const kImageKeys[] = {"New", "Open", "Save", "Print", "Preview", "NoDrop", "DragItem"};
 
 int32_t WholeTwips(double twips) { return static_cast<int32_t>(RoundTwips(twips)); }
-
-QString SortKey(int number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')).right(6); }
 
 } // namespace
 
@@ -104,8 +106,12 @@ void frmMain::CreateControls() {
     fsbVert->setAccessibleName(QStringLiteral("Scroll the conversion panel up and down"));
 
     m_panel = new ConversionPanel(fraData, m_preferences, m_converter);
+    m_quickList = new QuickListPanel(*m_panel, m_preferences, m_converter,
+                                     [this](const QString& strValue, const QString& strResult) {
+                                         return AddListEntry(strValue, strResult);
+                                     });
 
-    lvwResults = new QTreeView(m_client);
+    lvwResults = new ResultsView(m_client);
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
     lvwResults->setAccessibleName(QStringLiteral("Results"));
     lvwResults->setRootIsDecorated(false);
@@ -115,7 +121,6 @@ void frmMain::CreateControls() {
     lvwResults->setSelectionMode(QAbstractItemView::SingleSelection);
     lvwResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwResults->setItemsExpandable(false);
-    m_results = new ResultsModel(this);
 
     cmdMoveUp = new QPushButton(m_client);
     cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
@@ -125,11 +130,9 @@ void frmMain::CreateControls() {
     cmdMoveDown->setObjectName(QStringLiteral("cmdMoveDown"));
     cmdMoveDown->setAccessibleName(QStringLiteral("Move Down"));
     cmdMoveDown->setToolTip(QStringLiteral("Move Down"));
-    for (QPushButton* button : {cmdMoveUp, cmdMoveDown}) {
+    for (QPushButton* button : {cmdMoveUp, cmdMoveDown})
         button->setIconSize(QSize(24, 24));
-        // Reordering rows is not there yet.
-        button->setEnabled(false);
-    }
+    m_list = new ResultsList(lvwResults, cmdMoveUp, cmdMoveDown);
     cmdMoveUp->setIcon(QIcon(QStringLiteral(":/brisko/buttons/MoveUp.png")));
     cmdMoveDown->setIcon(QIcon(QStringLiteral(":/brisko/buttons/MoveDown.png")));
     m_panel->cmdAddToList->setIcon(QIcon(QStringLiteral(":/brisko/buttons/AddToList.png")));
@@ -168,9 +171,13 @@ void frmMain::WireCommands() {
             [this] { AddListEntry(m_panel->txtValue->text(), m_panel->txtResult->text()); });
 
     connect(m_menu.mnuToolsOptions, &QAction::triggered, this, [this] {
-        // The results list cannot reformat its rows yet, so the dialog is
-        // given no formatter and leaves the list as it is.
-        frmOptions options(m_preferences, ListFormatter(), this);
+        frmOptions options(
+            m_preferences,
+            [this](bool blnAll, uint8_t bytDecPlacesValue, uint8_t bytDecPlacesResult, uint8_t bytUseSciBig,
+                   uint8_t bytUseSciSmall) {
+                FormatList(blnAll, bytDecPlacesValue, bytDecPlacesResult, bytUseSciBig, bytUseSciSmall);
+            },
+            this);
         options.exec();
     });
     connect(m_menu.mnuHelpAbout, &QAction::triggered, this, [this] {
@@ -257,16 +264,13 @@ void frmMain::SetupToolbar() {
 }
 
 void frmMain::SetupResultColumns() {
-    lvwResults->setModel(m_results);
-    QHeaderView* header = lvwResults->header();
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(false);
-    header->setSectionsMovable(false);
-    for (int column = 0; column < ResultsModel::SortColumn; ++column)
-        lvwResults->setColumnWidth(column,
-                                   TwipsToPixelsX(m_preferences.ColWidth(static_cast<uint8_t>(column))));
-    lvwResults->setColumnWidth(ResultsModel::SortColumn, 0);
-    lvwResults->setColumnHidden(ResultsModel::SortColumn, true);
+    std::array<int32_t, 6> widths{};
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] = m_preferences.ColWidth(static_cast<uint8_t>(column));
+    m_list->SetupResultColumns(widths);
+    const QSize pictureSize(32, 32);
+    m_list->SetDragPictures(ImageList1.value(QStringLiteral("DragItem")).pixmap(pictureSize),
+                            ImageList1.value(QStringLiteral("NoDrop")).pixmap(pictureSize));
 }
 
 void frmMain::RefreshRecentFiles() {
@@ -362,20 +366,20 @@ void frmMain::ArrangeForClientSize() {
                           PixelsToTwipsY(m_client->height()) + kLayoutChromeHeight);
 }
 
-int frmMain::NextRowNumber() { return ++m_intRowCount; }
+int frmMain::NextRowNumber() { return m_list->NextRowNumber(); }
 
-void frmMain::AddListEntry(const QString& strValue, const QString& strResult) {
-    const int number = NextRowNumber();
-    ResultsModel::Row row;
-    row[ResultsModel::NumberColumn] = QString::number(number);
-    row[ResultsModel::CategoryColumn] = m_panel->cboCategory->Text();
-    row[ResultsModel::ValueColumn] = strValue;
-    row[ResultsModel::UnitFromColumn] = m_panel->cboUnitFrom->Text();
-    row[ResultsModel::ResultColumn] = strResult;
-    row[ResultsModel::UnitToColumn] = m_panel->cboUnitTo->Text();
-    row[ResultsModel::SortColumn] = SortKey(number);
-    m_results->AppendRow(row);
-    m_blnListChanged = true;
+bool frmMain::AddListEntry(const QString& strValue, const QString& strResult) {
+    return m_list->AddListEntry(m_panel->cboCategory->Text(), strValue, m_panel->cboUnitFrom->Text(),
+                                strResult, m_panel->cboUnitTo->Text());
 }
+
+void frmMain::FormatList(bool blnAll, uint8_t bytDecPlacesValue, uint8_t bytDecPlacesResult,
+                         uint8_t bytUseSciBig, uint8_t bytUseSciSmall) {
+    m_list->FormatList(blnAll, bytDecPlacesValue, bytDecPlacesResult, bytUseSciBig, bytUseSciSmall);
+}
+
+int frmMain::RowCount() const { return m_list->RowCount(); }
+bool frmMain::ListChanged() const { return m_list->ListChanged(); }
+ResultsModel& frmMain::Results() { return m_list->Model(); }
 
 } // namespace brisko::ui

@@ -6,7 +6,7 @@
 // stored size, state, splitter and last selection), the caption, and the
 // close (store every window setting and write all settings out, on every
 // close attempt). The work behind the controls lives in the pieces it owns:
-// ConversionPanel, PaneArranger, the results model.
+// ConversionPanel with its QuickListPanel, PaneArranger, ResultsList.
 //
 // Sizes: the stored outer width and height are the window's size as Qt
 // reports it (the window manager's frame is not ours to size). The pane
@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMap>
 
+#include <cstdint>
 #include <memory>
 
 #include "ui/main/main_menu.h"
@@ -40,6 +41,8 @@ namespace brisko::ui {
 
 class ConversionPanel;
 class PaneArranger;
+class QuickListPanel;
+class ResultsList;
 class ResultsModel;
 
 class frmMain : public QMainWindow {
@@ -65,15 +68,22 @@ public:
     void RestoreWindowSettings();
     void SaveWindowSettings();
 
-    // "Add to List": appends the panel's conversion as a new row.
-    void AddListEntry(const QString& strValue, const QString& strResult);
-    int RowCount() const { return m_intRowCount; }
-    bool ListChanged() const { return m_blnListChanged; }
+    // Appends a row with the panel's category and units and these value and
+    // result texts; false when the full list refused it (with a message).
+    bool AddListEntry(const QString& strValue, const QString& strResult);
+    int NextRowNumber();
+    // Reformats every row (blnAll) or the selected row to new display
+    // settings; see ResultsList::FormatList.
+    void FormatList(bool blnAll, uint8_t bytDecPlacesValue, uint8_t bytDecPlacesResult, uint8_t bytUseSciBig,
+                    uint8_t bytUseSciSmall);
+    int RowCount() const;
+    bool ListChanged() const;
 
     ConversionPanel& Panel() { return *m_panel; }
     PaneArranger& Panes() { return *m_panes; }
     const MainMenu& Menu() const { return m_menu; }
-    ResultsModel& Results() { return *m_results; }
+    ResultsList& List() { return *m_list; }
+    ResultsModel& Results();
 
     QToolBar* Toolbar1 = nullptr;
     ToolbarButtons ToolbarKeys;
@@ -99,7 +109,6 @@ private:
     void RegisterDropTargets();
     // Offers to save unsaved list changes; false cancels the close.
     bool SaveList();
-    int NextRowNumber();
     void ArrangeForClientSize();
 
     Preferences& m_preferences;
@@ -109,10 +118,9 @@ private:
     QWidget* m_viewClient = nullptr;
     ConversionPanel* m_panel = nullptr;
     std::unique_ptr<PaneArranger> m_panes;
-    ResultsModel* m_results = nullptr;
+    QuickListPanel* m_quickList = nullptr;
+    ResultsList* m_list = nullptr;
     bool m_loaded = false;
-    int m_intRowCount = 0;
-    bool m_blnListChanged = false;
 };
 
 } // namespace brisko::ui

@@ -1,6 +1,7 @@
 #include "ui/platform/control_drag.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRubberBand>
@@ -54,12 +55,45 @@ public:
         : QObject(source)
         , m_source(source) {
         setObjectName(QLatin1String(kName));
-        source->installEventFilter(this);
+    }
+    ~DragSource() override { RestoreCursor(); }
+
+    // Starts a drag at every left-button press on the control.
+    void MakeAutomatic() {
+        if (!m_automatic)
+            m_source->installEventFilter(this);
+        m_automatic = true;
+    }
+
+    // A drag started by the control's own handler: the button is already
+    // down, and its events go to whichever widget it was pressed on.
+    void BeginManual(QPoint global) {
+        if (m_dragging)
+            return;
+        m_manual = true;
+        qApp->installEventFilter(this);
+        Begin(global);
+        // The control under the pointer hears the drag enter at once.
+        Move(global);
+    }
+
+    bool Dragging() const { return m_dragging; }
+    const QPixmap& Icon() const { return m_icon; }
+    void SetIcon(const QPixmap& icon) {
+        m_icon = icon;
+        if (!m_dragging)
+            return;
+        if (m_cursorSet && !icon.isNull())
+            QApplication::changeOverrideCursor(QCursor(icon));
+        else if (!m_cursorSet && !icon.isNull())
+            ShowIcon();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_source)
+        if (m_manual && m_dragging)
+            return ManualEvent(event);
+        if (watched != m_source || !m_automatic)
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
@@ -87,16 +121,51 @@ protected:
     }
 
 private:
+    bool ManualEvent(QEvent* event) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            Move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton)
+                Drop(mouse->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void Begin(QPoint global) {
         m_dragging = true;
         m_pressGlobal = global;
+        m_current = nullptr;
+        if (!m_icon.isNull()) {
+            ShowIcon();
+            return;
+        }
         QWidget* window = m_source->window();
         m_outline = new QRubberBand(QRubberBand::Rectangle, window);
         m_outline->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_startRect = QRect(m_source->mapTo(window, QPoint(0, 0)), m_source->size());
         m_outline->setGeometry(m_startRect);
         m_outline->show();
-        m_current = nullptr;
+    }
+
+    void ShowIcon() {
+        delete m_outline;
+        QApplication::setOverrideCursor(QCursor(m_icon));
+        m_cursorSet = true;
+    }
+
+    void RestoreCursor() {
+        if (m_cursorSet)
+            QApplication::restoreOverrideCursor();
+        m_cursorSet = false;
     }
 
     void Move(QPoint global) {
@@ -114,6 +183,10 @@ private:
 
     void Drop(QPoint global) {
         m_dragging = false;
+        if (m_manual)
+            qApp->removeEventFilter(this);
+        m_manual = false;
+        RestoreCursor();
         delete m_outline;
         m_current = nullptr;
         QWidget* target = DragTargetAt(global);
@@ -139,6 +212,10 @@ private:
     }
 
     QWidget* m_source;
+    bool m_automatic = false;
+    bool m_manual = false;
+    bool m_cursorSet = false;
+    QPixmap m_icon;
     bool m_dragging = false;
     QPoint m_pressGlobal;
     QRect m_startRect;
@@ -155,9 +232,28 @@ QWidget* DragTargetAt(QPoint globalPosition) {
     return widget;
 }
 
-void MakeDraggable(QWidget* source) {
-    if (HelperOf<DragSource>(source) == nullptr)
-        new DragSource(source);
+namespace {
+DragSource* SourceOf(QWidget* source) {
+    if (auto* existing = HelperOf<DragSource>(source))
+        return existing;
+    return new DragSource(source);
+}
+} // namespace
+
+void MakeDraggable(QWidget* source) { SourceOf(source)->MakeAutomatic(); }
+
+void BeginDrag(QWidget* source, QPoint globalPosition) { SourceOf(source)->BeginManual(globalPosition); }
+
+bool IsDragging(QWidget* source) {
+    const DragSource* helper = HelperOf<DragSource>(source);
+    return helper != nullptr && helper->Dragging();
+}
+
+void SetDragIcon(QWidget* source, const QPixmap& picture) { SourceOf(source)->SetIcon(picture); }
+
+QPixmap DragIcon(QWidget* source) {
+    const DragSource* helper = HelperOf<DragSource>(source);
+    return helper != nullptr ? helper->Icon() : QPixmap();
 }
 
 void OnDragOver(QWidget* target, DragOverHandler handler) {

@@ -13,6 +13,7 @@
 // parts belong to their control). A control with no handler ignores the
 // drag; its container does not hear it either.
 
+#include <QPixmap>
 #include <QPoint>
 
 #include <functional>
@@ -27,6 +28,20 @@ using DragOverHandler = std::function<void(QWidget* source, QPoint position, Dra
 using DragDropHandler = std::function<void(QWidget* source, QPoint position)>;
 
 void MakeDraggable(QWidget* source);
+
+// Starts a drag of a control from its own handler (a manual drag), with the
+// pointer at globalPosition. The drag follows the mouse, whichever widget the
+// mouse events go to, and drops when the left button is released. Does
+// nothing while the control is already being dragged.
+void BeginDrag(QWidget* source, QPoint globalPosition);
+bool IsDragging(QWidget* source);
+
+// The picture that stands for the dragged control: while it is set, the
+// pointer shows it instead of an outline following the pointer. Setting it
+// during a drag changes the pointer at once; a null picture brings the
+// outline back for the next drag.
+void SetDragIcon(QWidget* source, const QPixmap& picture);
+QPixmap DragIcon(QWidget* source);
 void OnDragOver(QWidget* target, DragOverHandler handler);
 void OnDragDrop(QWidget* target, DragDropHandler handler);
 
