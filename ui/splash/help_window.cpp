@@ -151,6 +151,11 @@ HelpWindow::HelpWindow(QWidget* owner)
     connect(m_contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OpenItem(item); });
     connect(m_contents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OpenItem(item); });
     connect(m_index, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OpenItem(item); });
+    // As in other help viewers, the Index page starts with the finding box.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, indexPage](int page) {
+        if (m_tabs->widget(page) == indexPage)
+            m_indexFind->setFocus();
+    });
     connect(m_indexFind, &QLineEdit::textEdited, this, &HelpWindow::FindInIndex);
     connect(m_indexFind, &QLineEdit::returnPressed, this, [this] { OpenItem(m_index->currentItem()); });
     connect(m_display, &QPushButton::clicked, this, [this] { OpenItem(m_index->currentItem()); });
