@@ -67,6 +67,10 @@ std::optional<std::string> HtmlHelpFile::Read(std::string_view strObject) const 
     chmUnitInfo info{};
     if (chm_resolve_object(m_file, path.c_str(), &info) != CHM_RESOLVE_SUCCESS)
         return std::nullopt;
+    // A damaged file may claim any length; no topic of a help file comes near this.
+    constexpr LONGUINT64 kLargestObject = 64ull << 20;
+    if (info.length > kLargestObject)
+        return std::nullopt;
     std::string bytes(static_cast<std::size_t>(info.length), '\0');
     if (info.length == 0)
         return bytes;

@@ -3,6 +3,7 @@
 // Forward, and the reports of a missing file or topic.
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -146,6 +147,13 @@ TEST_F(HelpWindowTest, LinksContentsAndIndexOpenTopics) {
     EXPECT_EQ(help->CurrentTopic(), QStringLiteral("/abbreviations.htm"));
     EXPECT_TRUE(help->Browser()->source().fragment().startsWith(QLatin1Char('c')));
 
+    // Pictures come out of the file too.
+    QImage picture;
+    picture.loadFromData(
+        help->Browser()
+            ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chm:/brisko.png")))
+            .toByteArray());
+    EXPECT_EQ(picture.size(), QSize(64, 64));
     // The style sheet comes out of the file.
     EXPECT_TRUE(help->Browser()
                     ->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("brisko.css")))
