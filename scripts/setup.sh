@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
     clang libclang-rt-14-dev
+    fp-utils libchm-dev
 )
 
 missing=()

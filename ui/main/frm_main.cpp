@@ -36,6 +36,7 @@
 #include "ui/platform/twips.h"
 #include "ui/resources/resources.h"
 #include "ui/splash/frm_about.h"
+#include "ui/splash/html_help.h"
 
 namespace brisko::ui {
 namespace {
@@ -167,6 +168,7 @@ void frmMain::CreateControls() {
 
 void frmMain::WireCommands() {
     connect(m_menu.mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    ConnectHelpMenu(m_menu, this);
     connect(m_panel->cmdAddToList, &QToolButton::clicked, this,
             [this] { AddListEntry(m_panel->txtValue->text(), m_panel->txtResult->text()); });
 
@@ -185,11 +187,10 @@ void frmMain::WireCommands() {
         about.exec();
     });
 
-    // The list files, printing and help come with their own work; until then
+    // The list files and printing come with their own work; until then
     // their entries are there but cannot be chosen.
-    for (QAction* action :
-         {m_menu.mnuFileNew, m_menu.mnuFileOpen, m_menu.mnuFileSave, m_menu.mnuFileSaveAs,
-          m_menu.mnuFilePrint, m_menu.mnuHelpBrisko, m_menu.mnuHelpAbbreviations, m_menu.mnuHelpQuickStart})
+    for (QAction* action : {m_menu.mnuFileNew, m_menu.mnuFileOpen, m_menu.mnuFileSave, m_menu.mnuFileSaveAs,
+                            m_menu.mnuFilePrint})
         action->setEnabled(false);
     for (QAction* action : m_menu.mnuFileMRU)
         action->setEnabled(false);
