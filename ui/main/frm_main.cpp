@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -24,6 +23,7 @@
 #include "ui/main/pane_arranger.h"
 #include "ui/main/pane_layout.h"
 #include "ui/main/results_model.h"
+#include "ui/platform/caption_frame.h"
 #include "ui/platform/control_drag.h"
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"

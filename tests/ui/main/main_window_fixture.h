@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +29,7 @@
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/results_model.h"
+#include "ui/platform/caption_frame.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"

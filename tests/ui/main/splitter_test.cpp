@@ -1,7 +1,6 @@
 // The splitter dragged with the mouse and dropped on the window's controls,
 // and the conversion panel scrolled inside a small window.
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTreeView>
@@ -10,6 +9,7 @@
 
 #include "main_window_fixture.h"
 #include "ui/main/pane_arranger.h"
+#include "ui/platform/caption_frame.h"
 
 namespace brisko::ui::testing {
 namespace {
