@@ -3,13 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +27,7 @@
 #include "ui/platform/local_text.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_placement.h"
 #include "ui/resources/resources.h"
 
 namespace brisko::ui {
@@ -275,15 +274,8 @@ void frmMain::RestoreWindowSettings() {
         size.setHeight(TwipsToPixelsY(m_preferences.WindowHeight()));
     if (m_preferences.WindowWidth() > 0)
         size.setWidth(TwipsToPixelsX(m_preferences.WindowWidth()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // A size stored on a larger screen still opens whole on this one.
-        const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size());
-        QRect frame(QPoint(), size);
-        frame.moveCenter(available.center());
-        move(frame.topLeft());
-    }
-    resize(size);
+    // A size stored on a larger screen still opens whole on this one.
+    PlaceCentred(this, size);
 
     switch (m_preferences.WindowState()) {
     case 1:

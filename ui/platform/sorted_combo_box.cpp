@@ -33,6 +33,9 @@ SortedComboBox::SortedComboBox(QWidget* parent)
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
     setMaxVisibleItems(20);
+    // Qt's combo boxes take the focus from the wheel, which would let the
+    // wheel pick entries in a box the user only scrolled across.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_losingFocus)
             Q_EMIT EntryPicked();

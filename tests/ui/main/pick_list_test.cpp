@@ -267,6 +267,7 @@ TEST_F(PickListTest, TheWheelOverAnUnfocusedBoxLeavesItAlone) {
     Focus(Panel().txtValue);
     for (SortedComboBox* box : {Panel().cboCategory, Panel().cboUnitFrom, Panel().cboUnitTo}) {
         SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->focusPolicy() & Qt::WheelFocus, Qt::StrongFocus) << "the wheel does not focus it";
         const QString before = box->Text();
         Wheel(box, QPoint(20, box->height() / 2), -1);
         Wheel(box, QPoint(20, box->height() / 2), 1);
