@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 
 #include "app/preferences.h"
 #include "ui/main/control_functions.h"
+#include "ui/platform/caption_frame.h"
 #include "ui/platform/control_events.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
@@ -51,10 +51,10 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, do
     return label;
 }
 
-QGroupBox* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                      double width, double height) {
-    auto* frame = Place<QGroupBox>(parent, name, caption, left, top, width, height);
-    frame->setTitle(caption);
+CaptionFrame* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                         double width, double height) {
+    auto* frame = Place<CaptionFrame>(parent, name, caption, left, top, width, height);
+    frame->SetCaption(caption);
     return frame;
 }
 

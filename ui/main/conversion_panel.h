@@ -15,7 +15,6 @@ namespace fwl {
 class UnitConverter;
 }
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +27,7 @@ class Preferences;
 
 namespace brisko::ui {
 
+class CaptionFrame;
 class SortedComboBox;
 
 class ConversionPanel : public QObject {
@@ -49,9 +49,9 @@ public:
     void UpdateButtons();
 
     // The controls, under the names the window's code uses.
-    QGroupBox* fraUnits = nullptr;
-    QGroupBox* fraParameters = nullptr;
-    QGroupBox* fraQuickChart = nullptr;
+    CaptionFrame* fraUnits = nullptr;
+    CaptionFrame* fraParameters = nullptr;
+    CaptionFrame* fraQuickChart = nullptr;
     QLabel* lblCategory = nullptr;
     QLabel* lblUnitFrom = nullptr;
     QLabel* lblUnitTo = nullptr;

@@ -3,13 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,11 +26,13 @@
 #include "ui/main/results_model.h"
 #include "ui/main/results_view.h"
 #include "ui/options/frm_options.h"
+#include "ui/platform/caption_frame.h"
 #include "ui/platform/control_drag.h"
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_placement.h"
 #include "ui/resources/resources.h"
 #include "ui/splash/frm_about.h"
 #include "ui/splash/html_help.h"
@@ -293,15 +292,8 @@ void frmMain::RestoreWindowSettings() {
         size.setHeight(TwipsToPixelsY(m_preferences.WindowHeight()));
     if (m_preferences.WindowWidth() > 0)
         size.setWidth(TwipsToPixelsX(m_preferences.WindowWidth()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // A size stored on a larger screen still opens whole on this one.
-        const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size());
-        QRect frame(QPoint(), size);
-        frame.moveCenter(available.center());
-        move(frame.topLeft());
-    }
-    resize(size);
+    // A size stored on a larger screen still opens whole on this one.
+    PlaceCentred(this, size);
 
     switch (m_preferences.WindowState()) {
     case 1:

@@ -4,12 +4,20 @@
 // twips with ArrangePanes, then places the splitter, the results list, the
 // move buttons, the view with its viewport and scroll bars in pixels. It also
 // moves the splitter where it is dropped and scrolls the conversion panel
-// with the two bars.
+// with the two bars: each bar moves the panel along its own direction only,
+// the wheel over the view turns the bar of its direction while that bar is
+// shown, and a control that the keyboard moves the focus into is scrolled
+// into view. The panel always moves through the bars, so that their thumbs
+// and the panel stay in step.
 
 #include <QPointer>
 
+#include "ui/main/pane_layout.h"
+
 class QFrame;
+class QObject;
 class QScrollBar;
+class QWheelEvent;
 class QWidget;
 
 namespace brisko::ui {
@@ -47,15 +55,28 @@ public:
     double SplitterLeft() const { return m_splitterLeft; }
     void SetSplitterLeft(double twips) { m_splitterLeft = twips; }
 
+    // The wheel turned over the view (and passed on by the control under
+    // the pointer); false when no bar of its direction is shown.
+    bool WheelOverView(const QWheelEvent& event);
+    // Scrolls the panel so that a control of it is wholly in view.
+    void RevealControl(QWidget* control);
+
+    ~PaneArranger();
+    PaneArranger(const PaneArranger&) = delete;
+    PaneArranger& operator=(const PaneArranger&) = delete;
+
 private:
-    void Scrolled();
+    void Scrolled(ScrollBarKind bar, int value);
+    void PlaceContent();
 
     PaneWidgets m_w;
     double m_splitterLeft = 0; // L, in twips
-    double m_contentLeft = 0;  // fraData's offsets, in twips
-    double m_contentTop = 0;
+    ContentOffset m_content;   // fraData's offsets, in twips
     double m_outerWidth = 0;
     double m_outerHeight = 0;
+    double m_viewportWidth = 0;
+    double m_viewportHeight = 0;
+    QPointer<QObject> m_viewEvents;
 };
 
 } // namespace brisko::ui

@@ -66,6 +66,27 @@ double KeepContentInView(double contentOffset, double contentSize, double viewpo
     return contentOffset;
 }
 
+ContentOffset ScrollContent(ContentOffset current, ScrollBarKind bar, int value) {
+    if (bar == ScrollBarKind::Horizontal)
+        current.left = -value;
+    else
+        current.top = -value;
+    return current;
+}
+
+double RevealOffset(double contentOffset, double controlStart, double controlSize, double contentSize,
+                    double viewportSize) {
+    const double visibleStart = -contentOffset;
+    const double visibleEnd = visibleStart + viewportSize;
+    double offset = contentOffset;
+    if (controlStart < visibleStart || controlSize > viewportSize)
+        offset = -controlStart;
+    else if (controlStart + controlSize > visibleEnd)
+        offset = viewportSize - (controlStart + controlSize);
+    const double farthest = std::min(0.0, viewportSize - contentSize);
+    return std::clamp(offset, farthest, 0.0);
+}
+
 long AbsoluteLeft(std::span<const double> leftsFromControlOutwards) {
     double sum = 0;
     for (double left : leftsFromControlOutwards)

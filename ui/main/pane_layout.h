@@ -85,6 +85,29 @@ PaneLayout ArrangePanes(const PaneLayoutInput& input);
 // back so that no empty space shows beyond its far edge, never past 0.
 double KeepContentInView(double contentOffset, double contentSize, double viewportSize);
 
+// Where the scrolled panel lies inside the viewport: its left and top, 0 or
+// negative.
+struct ContentOffset {
+    double left = 0;
+    double top = 0;
+
+    bool operator==(const ContentOffset&) const = default;
+};
+
+enum class ScrollBarKind { Horizontal, Vertical };
+
+// A bar's new value moves the panel along that bar's direction only; the
+// other offset stays whatever the other bar or the layout made it.
+ContentOffset ScrollContent(ContentOffset current, ScrollBarKind bar, int value);
+
+// The offset along one axis that brings a control (start and size in the
+// panel's coordinates) into a viewport of viewportSize, moving the panel as
+// little as possible and never past either end of it; unchanged when the
+// control is already wholly in view. A control larger than the viewport is
+// shown from its start.
+double RevealOffset(double contentOffset, double controlStart, double controlSize, double contentSize,
+                    double viewportSize);
+
 // The distance from the window's client edge to a control's left edge: the
 // lefts of the control and each of its containers up to the one placed on
 // the window, summed and rounded to a whole twip (halves to even).

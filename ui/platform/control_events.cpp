@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +16,17 @@ namespace {
 
 // Set while a focus-lost handler runs or while ReturnFocus moves the focus.
 int g_focusLostBlocked = 0;
+
+// The control that had the focus when the menu bar or a menu took the
+// keyboard. It has not been left yet: that happens only when the focus goes
+// on from the menus to another control.
+QPointer<QWidget> g_parked;
+
+bool IsMenu(const QWidget* widget) {
+    return qobject_cast<const QMenuBar*>(widget) != nullptr || qobject_cast<const QMenu*>(widget) != nullptr;
+}
+
+void WatchParkedFocus();
 
 class ControlEventFilter : public QObject {
 public:
@@ -37,6 +50,8 @@ protected:
             return HandleKey(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusOut)
             HandleFocusOut(static_cast<QFocusEvent*>(event));
+        else if (event->type() == QEvent::FocusIn && g_parked == parent())
+            g_parked = nullptr; // back from the menus without leaving
         return false;
     }
 
@@ -64,10 +79,8 @@ private:
         return false;
     }
 
-    void HandleFocusOut(QFocusEvent* event) {
-        const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            return;
+public:
+    void RunFocusLost() {
         if (g_focusLostBlocked > 0 || focusLost.empty())
             return;
         ++g_focusLostBlocked;
@@ -76,15 +89,69 @@ private:
             handler();
         --g_focusLostBlocked;
     }
+
+private:
+    void HandleFocusOut(QFocusEvent* event) {
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::ActiveWindowFocusReason)
+            return;
+        // Alt, F10 or a click on the menu bar hands the keyboard to the
+        // menus; the control is left only if the focus then goes elsewhere.
+        const QWidget* next = QApplication::focusWidget();
+        if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+            (next != nullptr && IsMenu(next))) {
+            if (!focusLost.empty()) {
+                g_parked = static_cast<QWidget*>(parent());
+                WatchParkedFocus();
+            }
+            return;
+        }
+        if (g_parked == parent())
+            g_parked = nullptr;
+        RunFocusLost();
+    }
 };
 
-ControlEventFilter* FilterOf(QWidget* widget) {
-    // Found by name: the class has no meta-object of its own for findChild.
+ControlEventFilter* ExistingFilterOf(QWidget* widget) {
     const QString name = QLatin1String(ControlEventFilter::kName);
     for (QObject* child : widget->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
         if (auto* existing = dynamic_cast<ControlEventFilter*>(child))
             return existing;
     }
+    return nullptr;
+}
+
+// Where the focus goes after the menus had it decides whether the parked
+// control was left: back to it, nothing happened; on to another control of
+// the program, its focus-lost handlers run now.
+void ParkedFocusChanged(QWidget* now) {
+    if (g_parked == nullptr || now == nullptr || IsMenu(now))
+        return;
+    // A dialog opened from a menu is another window taking the focus, which
+    // leaves no control; the focus comes back when it closes.
+    if (now->window() != g_parked->window())
+        return;
+    QWidget* parked = g_parked;
+    g_parked = nullptr;
+    if (now == parked)
+        return;
+    if (ControlEventFilter* filter = ExistingFilterOf(parked))
+        filter->RunFocusLost();
+}
+
+void WatchParkedFocus() {
+    static QPointer<QObject> watcher;
+    if (watcher != nullptr)
+        return;
+    watcher = new QObject(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, watcher,
+                     [](QWidget*, QWidget* now) { ParkedFocusChanged(now); });
+}
+
+ControlEventFilter* FilterOf(QWidget* widget) {
+    // Found by name: the class has no meta-object of its own for findChild.
+    if (ControlEventFilter* existing = ExistingFilterOf(widget))
+        return existing;
     return new ControlEventFilter(widget);
 }
 

@@ -43,8 +43,11 @@ void OnKeyPress(QWidget* widget, KeyPressHandler handler);
 void OnKeyDown(QWidget* widget, KeyDownHandler handler);
 
 // Runs when the focus moves from the widget to another widget of the
-// program; not when another window or the widget's own drop-down list takes
-// it.
+// program; not when another window, a popup (the widget's own drop-down
+// list, a context menu) or the menu bar takes it. Alt, F10 or a click on the
+// menu bar only lend the keyboard to the menus: the handlers run when the
+// focus goes on from there to another control of the window, and not at all
+// when it comes back.
 void OnFocusLost(QWidget* widget, FocusLostHandler handler);
 
 // Moves the focus back into a widget that refused its input, without

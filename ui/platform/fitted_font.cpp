@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "ui/platform/caption_frame.h"
+
 namespace brisko::ui {
 namespace {
 
@@ -12,6 +14,22 @@ namespace {
 // frame's corner before its title.
 constexpr int kButtonPadding = 8;
 constexpr int kFrameTitlePadding = 16;
+
+// The caption fits along the top line, and no control of the frame reaches
+// into the caption or the border, which both grow with the font.
+bool FrameFits(const QFont& font, const CaptionFrame& frame) {
+    const QRect caption = frame.CaptionRectFor(font);
+    if (caption.right() + CaptionFrame::kCaptionIndent > frame.width())
+        return false;
+    const QRect inside = frame.InsideRectFor(font);
+    for (const QWidget* control : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        if (control->geometry().intersects(caption) || !inside.contains(control->geometry()))
+            return false;
+    }
+    return true;
+}
 
 bool CaptionsFit(const QFont& font, const QList<QWidget*>& widgets) {
     const QFontMetrics metrics(font);
@@ -24,8 +42,11 @@ bool CaptionsFit(const QFont& font, const QList<QWidget*>& widgets) {
             text.remove(QLatin1Char('&'));
             if (!text.isEmpty() && metrics.horizontalAdvance(text) + kButtonPadding > button->width())
                 return false;
-        } else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
-            if (metrics.horizontalAdvance(frame->title()) + kFrameTitlePadding > frame->width())
+        } else if (const auto* frame = qobject_cast<const CaptionFrame*>(widget)) {
+            if (!FrameFits(font, *frame))
+                return false;
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            if (metrics.horizontalAdvance(box->title()) + kFrameTitlePadding > box->width())
                 return false;
         }
     }

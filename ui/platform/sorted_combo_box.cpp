@@ -1,12 +1,30 @@
 #include "ui/platform/sorted_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace brisko::ui {
+
+bool IsPasteAction(const QAction* action) {
+    // Newer Qt names the entries of the text field's menu; older Qt is known
+    // by the caption it gives the entry, in the user's language.
+    if (action->objectName() == QLatin1String("edit-paste"))
+        return true;
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    const QString text = action->text();
+    return text == caption || text.startsWith(caption + QLatin1Char('\t'));
+}
 
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent) {
@@ -15,10 +33,17 @@ SortedComboBox::SortedComboBox(QWidget* parent)
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
     setMaxVisibleItems(20);
+    // Qt's combo boxes take the focus from the wheel, which would let the
+    // wheel pick entries in a box the user only scrolled across.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_losingFocus)
             Q_EMIT EntryPicked();
     });
+    QLineEdit* edit = lineEdit();
+    connect(edit, &QLineEdit::textChanged, this, [this] { FollowText(); });
+    edit->setAcceptDrops(false);
+    edit->installEventFilter(this);
 }
 
 void SortedComboBox::AddItem(const QString& item) {
@@ -91,6 +116,37 @@ void SortedComboBox::SetListIndex(int index) {
     Q_EMIT EntryPicked();
 }
 
+void SortedComboBox::FollowText() {
+    if (m_following)
+        return;
+    const QString text = Text();
+    const int current = currentIndex();
+    if (current >= 0 && itemText(current) == text)
+        return;
+    const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (match == current)
+        return;
+    QLineEdit* edit = lineEdit();
+    const int cursor = edit->cursorPosition();
+    const int selStart = edit->selectionStart();
+    const int selLength = static_cast<int>(edit->selectedText().size());
+    m_following = true;
+    {
+        // Qt shows the entry's text when the position moves; with no entry
+        // that empties the field, so the text is put back unannounced.
+        const QSignalBlocker boxBlocker(this);
+        const QSignalBlocker editBlocker(edit);
+        setCurrentIndex(match);
+        if (edit->text() != text) {
+            edit->setText(text);
+            if (selLength > 0)
+                edit->setSelection(selStart, selLength);
+            edit->setCursorPosition(cursor);
+        }
+    }
+    m_following = false;
+}
+
 void SortedComboBox::showPopup() {
     const QFontMetrics metrics(view()->font());
     int widest = 0;
@@ -106,6 +162,55 @@ void SortedComboBox::focusOutEvent(QFocusEvent* event) {
     m_losingFocus = true;
     QComboBox::focusOutEvent(event);
     m_losingFocus = false;
+}
+
+void SortedComboBox::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+V, Shift+Insert and the platform's other paste keys.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void SortedComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+bool SortedComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) {
+        switch (event->type()) {
+        case QEvent::ContextMenu:
+            ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // The middle button pastes the X11 selection.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void SortedComboBox::ShowContextMenu(const QPoint& globalPos) {
+    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (IsPasteAction(action))
+            action->setEnabled(false);
+    }
+    menu->exec(globalPos);
+    delete menu;
 }
 
 } // namespace brisko::ui

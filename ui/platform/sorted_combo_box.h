@@ -6,10 +6,25 @@
 // picked": from the drop-down list, by the arrow keys, or by setting
 // ListIndex. Qt's own completion and insert-on-Enter are off: typing is the
 // program's business.
+//
+// The list position follows the text whenever the text changes (set by the
+// program, completed by type-ahead, cleared, edited): the entry that reads
+// exactly like the text, or none. So Down, the wheel and the drop-down list
+// always start from what the box shows.
+//
+// Text reaches the box only from its list and from type-ahead: every way of
+// pasting (the paste keys, the context menu's Paste, the X11 middle button,
+// dropping text) is refused. The mouse wheel picks entries only while the box
+// has the focus; over an unfocused box it goes to the box's container.
 
 #include <QComboBox>
 
+class QAction;
+
 namespace brisko::ui {
+
+// Whether an entry of a text field's context menu is its Paste.
+bool IsPasteAction(const QAction* action);
 
 class SortedComboBox : public QComboBox {
     Q_OBJECT
@@ -46,8 +61,17 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FollowText();
+    void ShowContextMenu(const QPoint& globalPos);
+
+    // Set while FollowText moves the list position, which briefly changes the
+    // text behind the box's back.
+    bool m_following = false;
     // Qt picks a matching entry when the text field loses the focus; that is
     // not the user's pick.
     bool m_losingFocus = false;

@@ -44,10 +44,10 @@ constexpr double kLargePointSize = 9.75;
 constexpr double kSmallPointSize = 8.25;
 constexpr double kSmallestPointSize = 6.0;
 
-QFont SansSerif(double dblPointSize, bool blnBold = false) {
+QFont SansSerif(double dblPointSize) {
     QFont font = QApplication::font();
     font.setPointSizeF(dblPointSize);
-    font.setBold(blnBold);
+    font.setBold(false);
     return font;
 }
 
@@ -120,7 +120,7 @@ void frmSplash::CreateControls() {
         return lbl;
     };
     lblProductName = makeLabel(u"lblProductName"_s);
-    lblProductName->setFont(SansSerif(kLargePointSize, true));
+    lblProductName->setFont(SansSerif(kLargePointSize));
     lblVersion = makeLabel(u"lblVersion"_s);
     lblVersion->setFont(SansSerif(kLargePointSize));
     lblCopyright = makeLabel(u"lblCopyright"_s);

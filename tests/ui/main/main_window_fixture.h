@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,21 +14,30 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
+#include <ostream>
 
+#include <fwl/registry.h>
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/results_model.h"
+#include "ui/platform/caption_frame.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace brisko::ui::testing {
 
@@ -109,6 +117,34 @@ protected:
         Key(Qt::Key_Tab);
         Type(to);
         Key(Qt::Key_Tab);
+    }
+
+    // Turns the mouse wheel by whole notches (negative: towards the user) at
+    // a point of a widget. As with a real wheel, the event goes to the widget
+    // under the pointer and on to its containers until one takes it.
+    static void Wheel(QWidget* over, QPoint position, int notches) {
+        QWidget* top = over->window();
+        const QPoint inTop = over->mapTo(top, position);
+        QWidget* target = top->childAt(inTop);
+        for (QWidget* w = target != nullptr ? target : top; w != nullptr; w = w->parentWidget()) {
+            const QPoint local = w->mapFrom(top, inTop);
+            QWheelEvent event(QPointF(local), QPointF(w->mapToGlobal(local)), QPoint(),
+                              QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            event.setAccepted(true); // as delivered; a handler that passes it on ignores it
+            const bool handled = QApplication::sendEvent(w, &event);
+            if ((handled && event.isAccepted()) || w->isWindow() ||
+                w->testAttribute(Qt::WA_NoMousePropagation))
+                break;
+        }
+    }
+
+    // Writes a stored setting before the window opens.
+    static void StoreSetting(const char* name, const std::string& value) {
+        fwl::Registry registry;
+        registry.SetCompanyName("Fenwood Labs");
+        registry.SetConfigName("Brisko");
+        registry.SaveKey(value, "Preferences", name);
     }
 
     QStringList MessageTexts() const {

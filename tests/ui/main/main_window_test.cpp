@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, RecentFilesShowWhenStored) {
 TEST_F(MainWindowTest, ClosingStoresEverythingAndTheNextStartRestoresIt) {
     Open();
     Choose(QStringLiteral("te"), QStringLiteral("c"), QStringLiteral("f"));
-    window->resize(800, 500);
+    window->resize(700, 500);
     window->Panes().SetSplitterLeft(3000);
     window->Panes().ArrangePanes();
     window->lvwResults->setColumnWidth(1, 100);
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, ClosingStoresEverythingAndTheNextStartRestoresIt) {
     EXPECT_EQ(Stored("LastCategory"), "Temperature");
     EXPECT_EQ(Stored("LastFromUnit"), "Celsius");
     EXPECT_EQ(Stored("LastFromTo"), "Fahrenheit");
-    EXPECT_EQ(Stored("WindowWidth"), "12000");
+    EXPECT_EQ(Stored("WindowWidth"), "10500");
     EXPECT_EQ(Stored("WindowHeight"), "7500");
     EXPECT_EQ(Stored("WindowState"), "0");
     EXPECT_EQ(Stored("HorizSizeBarLeft"), "3000");
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, ClosingStoresEverythingAndTheNextStartRestoresIt) {
     EXPECT_EQ(Stored("DecPlacesFactor"), "5");
 
     Open();
-    EXPECT_EQ(window->size(), QSize(800, 500));
+    EXPECT_EQ(window->size(), QSize(700, 500));
     EXPECT_EQ(window->Panes().SplitterLeft(), 3000);
     EXPECT_EQ(Panel().cboCategory->Text(), QStringLiteral("Temperature"));
     EXPECT_EQ(Panel().cboUnitFrom->Text(), QStringLiteral("Celsius"));

@@ -106,6 +106,53 @@ TEST(ArrangePanes, EnlargingPullsAScrolledPanelBack) {
     EXPECT_EQ(ArrangePanes(tall).contentTop, 0);
 }
 
+TEST(ScrollContent, EachBarMovesOnlyItsOwnDirection) {
+    using brisko::ui::ContentOffset;
+    using brisko::ui::ScrollBarKind;
+    struct Case {
+        const char* name;
+        ContentOffset before;
+        ScrollBarKind bar;
+        int value;
+        ContentOffset after;
+    };
+    const Case cases[] = {
+        {"horizontal bar moves the left", {-100, -200}, ScrollBarKind::Horizontal, 300, {-300, -200}},
+        {"vertical bar moves the top", {-100, -200}, ScrollBarKind::Vertical, 60, {-100, -60}},
+        {"horizontal back to its start", {-300, -60}, ScrollBarKind::Horizontal, 0, {0, -60}},
+        // The left was pulled back to 0 when the horizontal bar hid while it
+        // still stood at its far end; the vertical bar must not bring that
+        // old value back.
+        {"vertical after the horizontal bar hid", {0, 0}, ScrollBarKind::Vertical, 60, {0, -60}},
+        {"horizontal after the vertical bar hid", {0, 0}, ScrollBarKind::Horizontal, 60, {-60, 0}},
+    };
+    for (const auto& c : cases) {
+        const ContentOffset after = brisko::ui::ScrollContent(c.before, c.bar, c.value);
+        EXPECT_EQ(after.left, c.after.left) << c.name;
+        EXPECT_EQ(after.top, c.after.top) << c.name;
+    }
+}
+
+TEST(RevealOffset, BringsAControlIntoViewMovingAsLittleAsPossible) {
+    struct Case {
+        const char* name;
+        double offset, start, size, expected;
+    };
+    // Content 5115 high in a viewport of 1000.
+    const Case cases[] = {
+        {"wholly in view: unchanged", -300, 400, 315, -300},
+        {"below: its bottom edge comes to the viewport's", 0, 1380, 315, 1000 - 1695},
+        {"above: its top edge comes to the viewport's", -2000, 300, 315, -300},
+        {"partly cut at the bottom", 0, 900, 315, 1000 - 1215},
+        {"larger than the viewport: shown from its start", 0, 2000, 1500, -2000},
+        {"never past the far end", 0, 5000, 115, 1000 - 5115},
+        {"never past the start", -500, 0, 1200, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(brisko::ui::RevealOffset(c.offset, c.start, c.size, 5115, 1000), c.expected) << c.name;
+    EXPECT_EQ(brisko::ui::RevealOffset(0, 4000, 300, 4275, 4500), 0) << "a viewport larger than the panel";
+}
+
 TEST(AbsoluteLeft, SumsTheChainAndRoundsHalvesToEven) {
     struct Case {
         const char* name;

@@ -1,13 +1,15 @@
 // The splitter dragged with the mouse and dropped on the window's controls,
 // and the conversion panel scrolled inside a small window.
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <functional>
+
 #include "main_window_fixture.h"
 #include "ui/main/pane_arranger.h"
+#include "ui/platform/caption_frame.h"
 
 namespace brisko::ui::testing {
 namespace {
@@ -121,6 +123,153 @@ TEST_F(SplitterTest, SmallWindowScrollsThePanel) {
     EXPECT_LE(left, 0);
     EXPECT_TRUE(left == 0 || left + window->fraData->width() >= window->fraView->width())
         << "no empty space beside the panel";
+}
+
+// Each bar moves the panel along its own direction only. A bar left at its
+// far end when it hid must not come back through the other bar.
+TEST_F(SplitterTest, EachBarMovesOnlyItsOwnDirection) {
+    struct Case {
+        const char* name;
+        std::function<void()> hideOneBarAtItsEnd;
+        QScrollBar* (*other)(frmMain&);
+        int otherMove; // fraData's move along the other bar's direction
+    };
+    const Case cases[] = {
+        {"horizontal bar hidden at its far right",
+         [this] {
+             // Fresh at 686 x 434, the splitter at 200 px: the horizontal bar appears.
+             Drag({{window->centralWidget(), QPoint(200, 100)}});
+             ASSERT_TRUE(window->fsbHoriz->isVisible());
+             window->fsbHoriz->triggerAction(QAbstractSlider::SliderToMaximum);
+             window->resize(686, 330);
+             QTRY_VERIFY(window->fsbVert->isVisible());
+             Drag({{window->lvwResults, QPoint(window->lvwResults->width() - 5, 50)}});
+             ASSERT_FALSE(window->fsbHoriz->isVisible());
+         },
+         [](frmMain& w) { return w.fsbVert; }, -4},
+        {"vertical bar hidden at its bottom",
+         [this] {
+             window->resize(686, 330);
+             QTRY_VERIFY(window->fsbVert->isVisible());
+             window->fsbVert->triggerAction(QAbstractSlider::SliderToMaximum);
+             window->resize(686, 500);
+             QTRY_VERIFY(!window->fsbVert->isVisible());
+             Drag({{window->centralWidget(), QPoint(200, 100)}});
+             ASSERT_TRUE(window->fsbHoriz->isVisible());
+         },
+         [](frmMain& w) { return w.fsbHoriz; }, -4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        Open();
+        c.hideOneBarAtItsEnd();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(window->fraData->pos(), QPoint(0, 0)) << "the hidden bar's direction shows the panel whole";
+        QScrollBar* bar = c.other(*window);
+        Wheel(bar, QPoint(bar->width() / 2, bar->height() / 2), -1);
+        const bool vertical = bar == window->fsbVert;
+        EXPECT_EQ(window->fraData->pos(), vertical ? QPoint(0, c.otherMove) : QPoint(c.otherMove, 0));
+        // Clicking beside the thumb moves only that direction as well.
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          vertical ? QPoint(bar->width() / 2, bar->height() - 3)
+                                   : QPoint(bar->width() - 3, 3));
+        EXPECT_EQ(vertical ? window->fraData->x() : window->fraData->y(), 0);
+    }
+}
+
+TEST_F(SplitterTest, TheWheelOverThePanelScrollsItWhileTheVerticalBarIsShown) {
+    struct Case {
+        const char* name;
+        QWidget* (*over)(ConversionPanel&);
+    };
+    const Case cases[] = {
+        {"a label",
+         [](ConversionPanel& p) -> QWidget* {
+             return p.lblUnitFrom;
+         }},
+        {"a frame",
+         [](ConversionPanel& p) -> QWidget* {
+             return p.fraQuickChart;
+         }},
+        {"a read-only box",
+         [](ConversionPanel& p) -> QWidget* {
+             return p.txtFactor;
+         }},
+        {"a pick list without the focus",
+         [](ConversionPanel& p) -> QWidget* {
+             return p.cboUnitTo;
+         }},
+    };
+    window->resize(686, 330);
+    QTRY_VERIFY(window->fsbVert->isVisible());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->fsbVert->setValue(0);
+        Focus(Panel().txtValue);
+        QWidget* over = c.over(Panel());
+        Wheel(over, QPoint(5, 5), -1);
+        EXPECT_EQ(window->fsbVert->value(), 60);
+        EXPECT_EQ(window->fraData->pos(), QPoint(0, -4));
+        Wheel(over, QPoint(5, 5), 1);
+        EXPECT_EQ(window->fraData->pos(), QPoint(0, 0));
+        EXPECT_EQ(Panel().cboUnitTo->Text(), QString());
+    }
+
+    // With everything in view the wheel moves nothing.
+    window->resize(686, 500);
+    QTRY_VERIFY(!window->fsbVert->isVisible());
+    Wheel(Panel().lblUnitFrom, QPoint(5, 5), -3);
+    EXPECT_EQ(window->fraData->pos(), QPoint(0, 0));
+    EXPECT_EQ(window->fsbVert->value(), 0);
+}
+
+// Moving the focus with the keyboard into a control outside the visible part
+// of the panel scrolls it into view, through the bars.
+TEST_F(SplitterTest, TabbingIntoAHiddenControlScrollsItIntoView) {
+    window->resize(500, 300);
+    QTRY_VERIFY(window->fsbVert->isVisible());
+    ASSERT_TRUE(window->fsbHoriz->isVisible());
+    const QRect viewport = window->fraView->rect();
+    const auto checkInView = [&](QWidget* control) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QRect place(control->mapTo(window->fraView, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(viewport.contains(place)) << "control at " << place.x() << "," << place.y() << " "
+                                              << place.width() << "x" << place.height();
+        EXPECT_NEAR(window->fsbHoriz->value(), -window->fraData->x() * 15, 15) << "bar and panel in step";
+        EXPECT_NEAR(window->fsbVert->value(), -window->fraData->y() * 15, 15) << "bar and panel in step";
+    };
+    // Down the panel's tab order until the focus leaves the panel, and back
+    // up to the category. (The two list buttons are skipped while disabled.)
+    const auto inPanel = [this] {
+        return window->fraData->isAncestorOf(QApplication::focusWidget());
+    };
+    Focus(Panel().cboCategory);
+    QList<QWidget*> visited;
+    for (Key(Qt::Key_Tab); inPanel() && visited.size() < 12; Key(Qt::Key_Tab)) {
+        visited.append(QApplication::focusWidget());
+        checkInView(visited.last());
+    }
+    EXPECT_EQ(visited.size(), 7);
+    EXPECT_EQ(visited.last(), Panel().txtCount);
+    EXPECT_LT(window->fraData->y(), 0) << "the panel was scrolled down";
+    visited.clear();
+    for (Key(Qt::Key_Backtab); inPanel() && visited.size() < 12; Key(Qt::Key_Backtab)) {
+        visited.append(QApplication::focusWidget());
+        checkInView(visited.last());
+        if (visited.last() == Panel().cboCategory)
+            break;
+    }
+    EXPECT_EQ(visited.size(), 8);
+    EXPECT_EQ(visited.last(), Panel().cboCategory);
+    EXPECT_TRUE(messages.empty());
+
+    // A click does not scroll: the control is under the pointer already.
+    window->fsbVert->setValue(0);
+    window->fsbHoriz->setValue(0);
+    QTest::mouseClick(Panel().txtFactor, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(window->fraData->pos(), QPoint(0, 0));
 }
 
 } // namespace

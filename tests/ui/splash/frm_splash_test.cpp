@@ -234,6 +234,28 @@ TEST_F(SplashTest, ClosingDoesNotEndTheApplication) {
     EXPECT_EQ(lastWindowClosed.count(), 0);
 }
 
+// The product name and the version line are plain 9.75 point, like the
+// copyright line at most; nothing on the splash is bold.
+TEST_F(SplashTest, LabelFontsArePlainAtTheirDesignedSize) {
+    struct Case {
+        const char16_t* name;
+        double pointSize; // 0: fitted, at most 9.75
+    };
+    const Case cases[] = {{u"lblProductName", 9.75}, {u"lblVersion", 9.75}, {u"lblCopyright", 0},
+                          {u"lblCompany", 0},        {u"lblWebSite", 0},    {u"lblWarning", 0}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        const QFont font = Find<QLabel>(name)->font();
+        EXPECT_FALSE(font.bold());
+        EXPECT_EQ(font.weight(), QFont::Normal);
+        if (c.pointSize > 0)
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), c.pointSize);
+        else
+            EXPECT_LE(font.pointSizeF(), 9.75);
+    }
+}
+
 // Every text is whole inside its control, and the controls keep their
 // designed places (twips at 15 a pixel, inside a 3-pixel border).
 TEST_F(SplashTest, ControlsSitAtTheirPlacesAndNoTextIsClipped) {

@@ -1,0 +1,282 @@
+// The three pick lists of the panel as a user meets them: the list position
+// that Down, the wheel and the drop-down start from, the ways of pasting
+// that would get past type-ahead, the menus taking the keyboard, and the
+// wheel over a box that does not have the focus.
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
+
+#include "main_window_fixture.h"
+
+namespace brisko::ui::testing {
+namespace {
+
+const QString kUnitMessage = QStringLiteral("You must select a unit from the list.");
+
+class PickListTest : public MainWindowTest {
+protected:
+    // The last run ended on Length, from mile to meter (sorted: foot, inch,
+    // meter, mile, millimeter).
+    void OpenWithRestoredSelection() {
+        StoreSetting("LastCategory", "Length");
+        StoreSetting("LastFromUnit", "mile");
+        StoreSetting("LastFromTo", "meter");
+        Open();
+        ASSERT_EQ(Panel().cboUnitFrom->Text(), QStringLiteral("mile"));
+        ASSERT_EQ(QApplication::focusWidget(), Panel().cboCategory);
+    }
+
+    // The entry the drop-down list highlights when it opens, "" for none.
+    static QString Highlighted(SortedComboBox* box) {
+        box->showPopup();
+        const QModelIndexList selected = box->view()->selectionModel()->selectedIndexes();
+        const QString entry = selected.isEmpty() ? QString() : selected.first().data().toString();
+        box->hidePopup();
+        return entry;
+    }
+};
+
+TEST_F(PickListTest, DownAndTheWheelStartFromARestoredSelection) {
+    struct Case {
+        const char* name;
+        std::function<SortedComboBox*()> act;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Tab, then Down in Convert From",
+         [this] {
+             Key(Qt::Key_Tab);
+             Key(Qt::Key_Down);
+             return Panel().cboUnitFrom;
+         },
+         QStringLiteral("millimeter")},
+        {"Up in Convert From",
+         [this] {
+             Focus(Panel().cboUnitFrom);
+             Key(Qt::Key_Up);
+             return Panel().cboUnitFrom;
+         },
+         QStringLiteral("meter")},
+        {"one wheel notch over a focused To",
+         [this] {
+             SortedComboBox* box = Panel().cboUnitTo;
+             Focus(box);
+             Wheel(box, QPoint(20, box->height() / 2), -1);
+             return box;
+         },
+         QStringLiteral("mile")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWithRestoredSelection();
+        const QString rule = Panel().txtFactor->text();
+        SortedComboBox* box = c.act();
+        EXPECT_EQ(box->Text(), c.expected);
+        EXPECT_NE(Panel().txtFactor->text(), rule) << "a pick recomputes the rule";
+        EXPECT_TRUE(messages.empty());
+        window.reset();
+    }
+}
+
+TEST_F(PickListTest, ListPositionFollowsTheText) {
+    struct Case {
+        const char* name;
+        std::function<SortedComboBox*()> act;
+        QString text;
+        QString highlighted;
+    };
+    const Case cases[] = {
+        {"restored at load", [this] { return Panel().cboUnitTo; }, QStringLiteral("meter"),
+         QStringLiteral("meter")},
+        {"completed by type-ahead",
+         [this] {
+             Focus(Panel().cboUnitFrom);
+             Panel().cboUnitFrom->SetSelection(0, 0);
+             Type(QStringLiteral("f"));
+             return Panel().cboUnitFrom;
+         },
+         QStringLiteral("foot"), QStringLiteral("foot")},
+        {"category cleared with Backspace",
+         [this] {
+             Panel().cboCategory->SetSelection(0, 0);
+             Type(QStringLiteral("l"));
+             Panel().cboCategory->SetSelection(0, 0);
+             Key(Qt::Key_Backspace);
+             return Panel().cboCategory;
+         },
+         QString(), QString()},
+        {"tail deleted: a prefix is no entry",
+         [this] {
+             Focus(Panel().cboUnitFrom);
+             Panel().cboUnitFrom->SetSelection(0, 0);
+             Type(QStringLiteral("mil"));
+             Panel().cboUnitFrom->SetSelection(3, 1);
+             Key(Qt::Key_Delete);
+             return Panel().cboUnitFrom;
+         },
+         QStringLiteral("mil"), QString()},
+        {"set to a text in no list",
+         [this] {
+             Panel().cboUnitTo->SetText(QStringLiteral("yard"));
+             return Panel().cboUnitTo;
+         },
+         QStringLiteral("yard"), QString()},
+        {"differs only in case",
+         [this] {
+             Panel().cboUnitTo->SetText(QStringLiteral("Inch"));
+             return Panel().cboUnitTo;
+         },
+         QStringLiteral("Inch"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWithRestoredSelection();
+        SortedComboBox* box = c.act();
+        EXPECT_EQ(box->Text(), c.text);
+        EXPECT_EQ(Highlighted(box), c.highlighted);
+        EXPECT_EQ(box->Text(), c.text) << "opening the list leaves the text";
+        window.reset();
+    }
+}
+
+TEST_F(PickListTest, EveryWayOfPastingIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(SortedComboBox*)> paste;
+    };
+    const Case cases[] = {
+        {"Ctrl+V",
+         [](SortedComboBox*) {
+             Key(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](SortedComboBox*) {
+             Key(Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"the context menu's Paste",
+         [](SortedComboBox* box) {
+             QLineEdit* edit = box->lineEdit();
+             bool sawPaste = false;
+             QTimer::singleShot(0, edit, [&sawPaste] {
+                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 for (QAction* action : menu->actions()) {
+                     if (!IsPasteAction(action))
+                         continue;
+                     sawPaste = true;
+                     EXPECT_FALSE(action->isEnabled());
+                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                 }
+                 if (menu->isVisible())
+                     menu->close();
+             });
+             const QPoint at(10, edit->height() / 2);
+             QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+             QApplication::sendEvent(edit, &event);
+             EXPECT_TRUE(sawPaste) << "the menu offers Paste, disabled";
+         }},
+        {"the middle button",
+         [](SortedComboBox* box) {
+             QTest::mouseClick(box->lineEdit(), Qt::MiddleButton, {}, QPoint(10, box->height() / 2));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("xyz"));
+        if (clipboard->supportsSelection())
+            clipboard->setText(QStringLiteral("xyz"), QClipboard::Selection);
+        SortedComboBox* box = Panel().cboCategory;
+        Focus(box);
+        Type(QStringLiteral("te"));
+        ASSERT_EQ(box->Text(), QStringLiteral("Temperature"));
+        c.paste(box);
+        EXPECT_EQ(box->Text(), QStringLiteral("Temperature"));
+        EXPECT_FALSE(box->lineEdit()->acceptDrops()) << "nor can text be dropped in";
+        window.reset();
+    }
+}
+
+// A unit box holding a text in no list is checked when it is left; the
+// menus taking the keyboard do not leave it.
+TEST_F(PickListTest, TheMenusTakingTheKeyboardRunNoCheck) {
+    struct Case {
+        const char* name;
+        std::function<void()> openMenus;
+    };
+    const Case cases[] = {
+        {"Alt tapped",
+         [] {
+             Key(Qt::Key_Alt);
+         }},
+        {"F10",
+         [] {
+             Key(Qt::Key_F10);
+         }},
+        {"a click on the menu bar",
+         [this] {
+             QMenuBar* bar = window->menuBar();
+             const QRect file = bar->actionGeometry(bar->actions().at(0));
+             QTimer::singleShot(0, bar, [] {
+                 if (QWidget* popup = QApplication::activePopupWidget())
+                     popup->close();
+             });
+             QTest::mouseClick(bar, Qt::LeftButton, {}, file.center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWithRestoredSelection();
+        SortedComboBox* box = Panel().cboUnitFrom;
+        Focus(box);
+        box->SetText(QStringLiteral("yard"));
+        c.openMenus();
+        EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+        // Back from the menus into the box: still nothing to check.
+        if (QApplication::focusWidget() != box)
+            Key(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        EXPECT_TRUE(messages.empty());
+        window.reset();
+    }
+}
+
+TEST_F(PickListTest, LeavingTheMenusForAnotherControlChecksTheBox) {
+    OpenWithRestoredSelection();
+    SortedComboBox* box = Panel().cboUnitFrom;
+    Focus(box);
+    box->SetText(QStringLiteral("yard"));
+    Key(Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), window->menuBar()) << "Alt hands the keyboard to the menu bar";
+    ASSERT_TRUE(messages.empty());
+    QTest::mouseClick(Panel().txtValue, Qt::LeftButton);
+    EXPECT_EQ(MessageTexts(), QStringList{kUnitMessage});
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+TEST_F(PickListTest, TheWheelOverAnUnfocusedBoxLeavesItAlone) {
+    OpenWithRestoredSelection();
+    Focus(Panel().txtValue);
+    for (SortedComboBox* box : {Panel().cboCategory, Panel().cboUnitFrom, Panel().cboUnitTo}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->focusPolicy() & Qt::WheelFocus, Qt::StrongFocus) << "the wheel does not focus it";
+        const QString before = box->Text();
+        Wheel(box, QPoint(20, box->height() / 2), -1);
+        Wheel(box, QPoint(20, box->height() / 2), 1);
+        Wheel(box, QPoint(20, box->height() / 2), 1);
+        EXPECT_EQ(box->Text(), before);
+        EXPECT_EQ(QApplication::focusWidget(), Panel().txtValue);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
+} // namespace brisko::ui::testing
