@@ -1,6 +1,5 @@
 #include "ui/main/quick_list_panel.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -8,6 +7,7 @@
 
 #include "app/preferences.h"
 #include "ui/main/conversion_panel.h"
+#include "ui/platform/caption_frame.h"
 #include "ui/platform/control_events.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "app/path_functions.h"
 #include "app/preferences.h"
 #include "ui/options/options_functions.h"
+#include "ui/platform/caption_frame.h"
 #include "ui/platform/control_events.h"
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
@@ -50,10 +50,10 @@ template <typename Widget> Widget* Place(QWidget* parent, const char* name, cons
     return widget;
 }
 
-QGroupBox* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                      double width, double height) {
-    auto* frame = Place<QGroupBox>(parent, name, TwipsRect(left, top, width, height));
-    frame->setTitle(caption);
+CaptionFrame* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
+                         double width, double height) {
+    auto* frame = Place<CaptionFrame>(parent, name, TwipsRect(left, top, width, height));
+    frame->SetCaption(caption);
     return frame;
 }
 
@@ -76,7 +76,7 @@ UpDown* PlaceUpDown(QWidget* parent, const char* name, double left, double top, 
     return upDown;
 }
 
-QCheckBox* PlaceCheckBox(QGroupBox* frame, const char* name, const QString& caption, double top) {
+QCheckBox* PlaceCheckBox(CaptionFrame* frame, const char* name, const QString& caption, double top) {
     constexpr double kLeft = 180;
     auto* check = Place<QCheckBox>(
         frame, name, TwipsRect(kLeft, top, PixelsToTwipsX(frame->width()) - kLeft - kGap, kCheckBoxHeight));

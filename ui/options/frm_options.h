@@ -26,7 +26,6 @@
 #include <functional>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +36,7 @@ class Preferences;
 
 namespace brisko::ui {
 
+class CaptionFrame;
 class UpDown;
 
 // Reformats the results list: every row (blnAll) or the selected one, with
@@ -51,7 +51,7 @@ public:
     // An empty formatList leaves the list as it is.
     frmOptions(Preferences& preferences, ListFormatter formatList, QWidget* parent = nullptr);
 
-    QGroupBox* fraDecPlaces = nullptr;
+    CaptionFrame* fraDecPlaces = nullptr;
     QLabel* lblValue = nullptr;
     QLineEdit* txtValue = nullptr;
     UpDown* updValue = nullptr;
@@ -64,7 +64,7 @@ public:
     QLabel* lblOffset = nullptr;
     QLineEdit* txtOffset = nullptr;
     UpDown* updFactor = nullptr;
-    QGroupBox* fraScientificNotation = nullptr;
+    CaptionFrame* fraScientificNotation = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* txtDisplaySciBig = nullptr;
     QLineEdit* txtUseSciBig = nullptr;
@@ -73,11 +73,11 @@ public:
     QLineEdit* txtDisplaySciSmall = nullptr;
     QLineEdit* txtUseSciSmall = nullptr;
     UpDown* updUseSciSmall = nullptr;
-    QGroupBox* fraApplyFormatting = nullptr;
+    CaptionFrame* fraApplyFormatting = nullptr;
     QCheckBox* chkPreference = nullptr;
     QCheckBox* chkList = nullptr;
     QCheckBox* chkSelectedItem = nullptr;
-    QGroupBox* fraDefaultDirectory = nullptr;
+    CaptionFrame* fraDefaultDirectory = nullptr;
     QLabel* lblPath = nullptr;
     QLineEdit* txtPath = nullptr;
     QPushButton* cmdOK = nullptr;
