@@ -21,13 +21,23 @@
 // characters is written as a quoted text with \\ and \" escapes; a REG_DWORD
 // of four bytes as dword:xxxxxxxx; anything else as hex(n): bytes (hex: for
 // REG_BINARY), wrapped over lines that end in a backslash. Every key gets its
-// own section, so a key without values survives too. The parser accepts what
-// the writer writes plus what a person or regedit may add: blank lines,
-// ";" comments, CR LF line ends, a UTF-8 byte order mark, any letter case in
-// the root name and the type words, repeated sections (merged) and values
-// (the last one wins). Anything else makes the whole text unparseable, so
-// that a damaged hive is never taken for a smaller one.
+// own section, except a key without values whose subkeys name it already, so
+// the text stays linear in the size of the content. The parser accepts what
+// the writer writes plus what a person or regedit may add: the header
+// "REGEDIT4" or "Windows Registry Editor Version 5.00" in any letter case,
+// blank lines, ";" comments (also after a section or value), CR LF and CR-only
+// line ends, a UTF-8 byte order mark, any letter case in the root name and
+// the type words, repeated sections (merged) and values (the last one wins),
+// and a backslash in a quoted text that escapes nothing, taken as itself. A
+// line it still cannot read is skipped and counted, and everything else is
+// kept; the values below a section line that is skipped are skipped too, so
+// that they never land in another key.
+//
+// Key names are at most 255 characters and paths at most 512 levels deep,
+// the platform's own limits; with them, parsing and writing stay linear in
+// the size of the text.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -40,12 +50,19 @@ inline constexpr std::uint32_t kTypeSz = 1;
 inline constexpr std::uint32_t kTypeBinary = 3;
 inline constexpr std::uint32_t kTypeDword = 4;
 
+inline constexpr std::size_t kMaxKeyNameLength = 255;
+inline constexpr std::size_t kMaxKeyDepth = 512;
+
 std::string FoldCase(std::string_view text);
 
 // A key or value name the text form can hold: no line break, no zero byte.
-// Key names also have no backslash and are not empty.
+// Key names also have no backslash, are not empty and not longer than
+// kMaxKeyNameLength.
 bool IsValidValueName(std::string_view name);
 bool IsValidKeyName(std::string_view name);
+// Names joined by single backslashes, each a valid key name, at most
+// kMaxKeyDepth of them; the empty path (the root) is valid.
+bool IsValidKeyPath(std::string_view path);
 
 struct Value {
     std::string name;
@@ -87,8 +104,15 @@ private:
     std::map<std::string, Key> m_keys; // by folded path
 };
 
-// rootName is the name sections begin with, e.g. "HKEY_CURRENT_USER".
-std::optional<Hive> ParseHive(std::string_view text, std::string_view rootName);
+struct ParsedHive {
+    Hive hive;
+    std::size_t skippedLines = 0; // lines that could not be read
+};
+
+// rootName is the name sections begin with, e.g. "HKEY_CURRENT_USER". Every
+// text parses; what cannot be read shows in skippedLines. A text that is not
+// empty but does not begin with a header counts one skipped line for it.
+ParsedHive ParseHive(std::string_view text, std::string_view rootName);
 std::string WriteHive(const Hive& hive, std::string_view rootName);
 
 } // namespace fwl::hive
