@@ -153,8 +153,8 @@ BENCHMARK(BM_ReadAllSettingsAtStart)->Unit(benchmark::kMicrosecond)->UseRealTime
 // A hive with one section line of range(0) levels, each name range(1)
 // characters long, before Brisko's own section: one GetKey that parses it
 // and one SaveKey that rewrites it. Beyond 512 levels the line is skipped
-// unread; up to there its keys are kept, which costs memory in proportion
-// to levels times line length.
+// unread; up to there its keys are kept. Time and memory should follow the
+// size of the line, not levels times line length.
 void BM_DeepSection_ReadAndSave(benchmark::State& state) {
     ScratchHive hive;
     const auto levels = static_cast<int>(state.range(0));

@@ -1,10 +1,9 @@
 // Fuzzes the REGEDIT4 hive parser. Besides not crashing, whatever the parser
 // reads from any text must survive a round trip: written out, it parses again
 // without a skipped line to the same content, and writing that gives the same
-// text. The parsed content must also keep the hive's own rules (every key's
-// ancestors exist within the depth limit, keys and values are filed under
-// their folded names), and the written text may not be much larger than the
-// text read, so that nothing grows out of proportion.
+// text. The parsed content must also keep the hive's own rules (keys within
+// the limits, keys and values filed under their folded names), and the written text may not be much larger
+// than the text read, so that nothing grows out of proportion.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,29 +23,29 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
     std::abort();
 }
 
+void CheckKey(const fwl::hive::Key& key, std::size_t depth) {
+    if (depth > fwl::hive::kMaxKeyDepth) {
+        Fail("a key is deeper than the limit");
+    }
+    for (const auto& [name, value] : key.values) {
+        if (fwl::hive::FoldCase(value.name) != name || !fwl::hive::IsValidValueName(value.name)) {
+            Fail("a value is filed under another name or has a name the text form cannot hold");
+        }
+    }
+    for (const auto& [folded, subkey] : key.subkeys) {
+        if (subkey == nullptr || fwl::hive::FoldCase(subkey->name) != folded ||
+            !fwl::hive::IsValidKeyName(subkey->name)) {
+            Fail("a key is filed under another name or has a name beyond the limits");
+        }
+        CheckKey(*subkey, depth + 1);
+    }
+}
+
 void CheckRules(const fwl::hive::Hive& hive) {
-    if (hive.Find("") == nullptr) {
-        Fail("the root key is missing");
+    if (!hive.Root().name.empty()) {
+        Fail("the root key has a name");
     }
-    for (const auto& [folded, key] : hive.Keys()) {
-        if (fwl::hive::FoldCase(key.path) != folded) {
-            Fail("a key is filed under another name than its path");
-        }
-        const std::size_t slash = key.path.rfind('\\');
-        const std::string_view parent =
-            slash == std::string::npos ? std::string_view() : std::string_view(key.path).substr(0, slash);
-        if (!key.path.empty() && hive.Find(parent) == nullptr) {
-            Fail("a key's parent is missing");
-        }
-        if (!fwl::hive::IsValidKeyPath(key.path)) {
-            Fail("a key's path is beyond the limits");
-        }
-        for (const auto& [name, value] : key.values) {
-            if (fwl::hive::FoldCase(value.name) != name || !fwl::hive::IsValidValueName(value.name)) {
-                Fail("a value is filed under another name or has a name the text form cannot hold");
-            }
-        }
-    }
+    CheckKey(hive.Root(), 0);
 }
 
 } // namespace

@@ -425,13 +425,61 @@ void AppendValue(std::string& out, const Value& value) {
     out += '\n';
 }
 
-// Whether the key at `it` has subkeys: they sort after it, though not
-// necessarily right after it ("a b" sorts between "a" and "a\\b").
-bool HasSubkeysAfter(const std::map<std::string, Key>& keys, std::map<std::string, Key>::const_iterator it) {
-    const std::string& folded = it->first;
-    const auto child = keys.lower_bound(folded + '\\');
-    return child != keys.end() && child->first.size() > folded.size() &&
-           child->first.compare(0, folded.size(), folded) == 0 && child->first[folded.size()] == '\\';
+// Each path name in turn, folded and as spelled.
+template <typename Visit> bool ForEachName(std::string_view path, Visit visit) {
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        if (!visit(path.substr(start, end - start))) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+template <typename KeyType> KeyType* FindIn(KeyType& root, std::string_view path) {
+    KeyType* key = &root;
+    const bool found = ForEachName(path, [&](std::string_view name) {
+        const auto it = key->subkeys.find(FoldCase(name));
+        if (it == key->subkeys.end()) {
+            return false;
+        }
+        key = it->second.get();
+        return true;
+    });
+    return found ? key : nullptr;
+}
+
+// One section for each key that has values, or that has neither values nor
+// subkeys (else it would be lost); the others are created by their subkeys'
+// sections. path holds the key's path while it is written.
+void AppendKey(std::string& out, const Key& key, std::string& path, std::string_view rootName) {
+    if (!key.values.empty() || (key.subkeys.empty() && !path.empty())) {
+        out += '[';
+        out += rootName;
+        if (!path.empty()) {
+            out += '\\';
+            out += path;
+        }
+        out += "]\n";
+        for (const auto& [folded, value] : key.values) {
+            AppendValue(out, value);
+        }
+        out += '\n';
+    }
+    for (const auto& [folded, subkey] : key.subkeys) {
+        const std::size_t length = path.size();
+        if (!path.empty()) {
+            path += '\\';
+        }
+        path += subkey->name;
+        AppendKey(out, *subkey, path, rootName);
+        path.resize(length);
+    }
 }
 
 } // namespace
@@ -471,56 +519,68 @@ bool IsValidKeyPath(std::string_view path) {
     return true;
 }
 
-Hive::Hive() { m_keys.emplace(std::string(), Key{}); }
-
-Key* Hive::Find(std::string_view path) {
-    const auto it = m_keys.find(FoldCase(path));
-    return it == m_keys.end() ? nullptr : &it->second;
+Key::Key(const Key& other)
+    : name(other.name)
+    , values(other.values) {
+    for (const auto& [folded, subkey] : other.subkeys) {
+        subkeys.emplace(folded, std::make_unique<Key>(*subkey));
+    }
 }
 
-const Key* Hive::Find(std::string_view path) const {
-    const auto it = m_keys.find(FoldCase(path));
-    return it == m_keys.end() ? nullptr : &it->second;
+Key& Key::operator=(const Key& other) {
+    if (this != &other) {
+        Key copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
 }
+
+bool Key::operator==(const Key& other) const {
+    if (name != other.name || values != other.values || subkeys.size() != other.subkeys.size()) {
+        return false;
+    }
+    auto it = other.subkeys.begin();
+    for (const auto& [folded, subkey] : subkeys) {
+        if (folded != it->first || !(*subkey == *it->second)) {
+            return false;
+        }
+        ++it;
+    }
+    return true;
+}
+
+Key* Hive::Find(std::string_view path) { return FindIn(m_root, path); }
+
+const Key* Hive::Find(std::string_view path) const { return FindIn(m_root, path); }
 
 bool Hive::Create(std::string_view path) {
-    const std::string folded = FoldCase(path);
-    if (path.empty() || m_keys.count(folded) != 0) {
-        return false; // the usual case, and its parents exist too
-    }
     bool created = false;
-    const std::string* parentPath = nullptr;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        std::size_t end = path.find('\\', start);
-        if (end == std::string_view::npos) {
-            end = path.size();
-        }
-        auto [it, inserted] = m_keys.try_emplace(folded.substr(0, end));
+    Key* key = &m_root;
+    ForEachName(path, [&](std::string_view name) {
+        auto [it, inserted] = key->subkeys.try_emplace(FoldCase(name));
         if (inserted) {
-            // Each key spells its parents as they were created.
-            it->second.path = parentPath == nullptr ? std::string() : *parentPath + '\\';
-            it->second.path += path.substr(start, end - start);
+            it->second = std::make_unique<Key>(std::string(name));
             created = true;
         }
-        parentPath = &it->second.path;
-        start = end + 1;
-    }
+        key = it->second.get();
+        return true;
+    });
     return created;
 }
 
 bool Hive::HasSubkeys(std::string_view path) const {
-    if (path.empty()) {
-        return m_keys.size() > 1;
-    }
-    const std::string prefix = FoldCase(path) + '\\';
-    const auto it = m_keys.lower_bound(prefix);
-    return it != m_keys.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+    const Key* key = Find(path);
+    return key != nullptr && !key->subkeys.empty();
 }
 
 void Hive::Erase(std::string_view path) {
-    if (!path.empty()) {
-        m_keys.erase(FoldCase(path));
+    if (path.empty()) {
+        return;
+    }
+    const std::size_t slash = path.rfind('\\');
+    Key* parent = slash == std::string_view::npos ? &m_root : Find(path.substr(0, slash));
+    if (parent != nullptr) {
+        parent->subkeys.erase(FoldCase(slash == std::string_view::npos ? path : path.substr(slash + 1)));
     }
 }
 
@@ -597,24 +657,8 @@ ParsedHive ParseHive(std::string_view text, std::string_view rootName) {
 std::string WriteHive(const Hive& hive, std::string_view rootName) {
     std::string out(kHeader);
     out += "\n\n";
-    const auto& keys = hive.Keys();
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-        const auto& [folded, key] = *it;
-        if (key.values.empty() && (key.path.empty() || HasSubkeysAfter(keys, it))) {
-            continue; // the root always exists, and a subkey's section creates its parents
-        }
-        out += '[';
-        out += rootName;
-        if (!key.path.empty()) {
-            out += '\\';
-            out += key.path;
-        }
-        out += "]\n";
-        for (const auto& [name, value] : key.values) {
-            AppendValue(out, value);
-        }
-        out += '\n';
-    }
+    std::string path;
+    AppendKey(out, hive.Root(), path, rootName);
     return out;
 }
 

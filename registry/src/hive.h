@@ -3,10 +3,10 @@
 // A hive's content in memory and its REGEDIT4 text form, without any file
 // access (hive_store does that), so that the parser can be fuzzed alone.
 //
-// Keys are held flat, by their path below the root folded to ASCII lower case
-// ("software\fenwood labs\brisko"), the root itself under the empty path;
-// every key's ancestors exist. Each key and value keeps the spelling it was
-// created with. Values hold their type and their exact bytes, so a text
+// Keys are held as a tree: each key keeps its own name, as spelled when it
+// was created, and its subkeys and values filed under their names folded to
+// ASCII lower case, so that memory stays in proportion to the text however
+// deep the keys go. Values hold their type and their exact bytes, so a text
 // without a terminating zero, or a value with no data, survives unchanged.
 //
 // Text form:
@@ -34,15 +34,17 @@
 // that they never land in another key.
 //
 // Key names are at most 255 characters and paths at most 512 levels deep,
-// the platform's own limits; with them, parsing and writing stay linear in
-// the size of the text.
+// the platform's own limits. Parsing and writing take time and memory in
+// proportion to the size of the text.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace fwl::hive {
 
@@ -73,16 +75,24 @@ struct Value {
 };
 
 struct Key {
-    std::string path;                    // as spelled, below the root; empty for the root
-    std::map<std::string, Value> values; // by folded name
+    Key() = default;
+    explicit Key(std::string keyName)
+        : name(std::move(keyName)) {}
+    Key(const Key& other);
+    Key& operator=(const Key& other);
+    Key(Key&&) noexcept = default;
+    Key& operator=(Key&&) noexcept = default;
+    ~Key() = default;
 
-    bool operator==(const Key&) const = default;
+    std::string name;                                    // as spelled; empty for the root
+    std::map<std::string, Value> values;                 // by folded name
+    std::map<std::string, std::unique_ptr<Key>> subkeys; // by folded name
+
+    bool operator==(const Key& other) const;
 };
 
 class Hive {
 public:
-    Hive();
-
     // Paths are names joined by single backslashes, without a leading or
     // trailing one; the empty path is the root.
     Key* Find(std::string_view path);
@@ -96,12 +106,12 @@ public:
     // value already held exactly this type and data.
     static bool SetValue(Key& key, std::string_view name, std::uint32_t type, std::string data);
 
-    const std::map<std::string, Key>& Keys() const { return m_keys; }
+    const Key& Root() const { return m_root; }
 
     bool operator==(const Hive&) const = default;
 
 private:
-    std::map<std::string, Key> m_keys; // by folded path
+    Key m_root;
 };
 
 struct ParsedHive {
