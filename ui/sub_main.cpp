@@ -33,10 +33,11 @@ void WarnDataFileUnreadable(const std::string& path) {
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDataDownloadAddress)));
 }
 
-// Some lines of the settings file could not be read: their settings start
-// from their defaults, and the file as it was is kept where the user can find it.
+// Some lines of the settings file could not be read: Brisko's own among them
+// start from their defaults, and the file as it was is kept where the user
+// can find it.
 void TellSettingsSkipped(const Preferences& preferences) {
-    QString text = QStringLiteral("Some settings could not be read and start from their defaults.");
+    QString text = QStringLiteral("Some settings could not be read and were left out.");
     if (!preferences.SettingsCopyPath().empty())
         text += QStringLiteral("\rThe settings file as it was is kept in ") +
                 FromLocal8Bit(preferences.SettingsCopyPath()) + QStringLiteral(".");

@@ -373,6 +373,8 @@ TEST_F(PreferencesTest, WritingGoesOnWhileAnotherProcessHoldsTheSettingsLock) {
     const pid_t holder = ::fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
+        ::close(ready[0]);
+        ::close(release[1]); // else the read below never sees the test's end close
         const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
         char byte = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? '1' : '0';
         if (::write(ready[1], &byte, 1) == 1)

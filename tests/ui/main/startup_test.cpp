@@ -115,10 +115,9 @@ TEST_F(StartUpTest, UnreadableSettingsAreReportedOnceWithTheKeptCopy) {
     const QStringList copies = QDir(folder).entryList({QStringLiteral("HKEY_CURRENT_USER.reg.corrupt-*")});
     ASSERT_EQ(copies.size(), 1);
     const QString copy = folder + QLatin1Char('/') + copies[0];
-    EXPECT_EQ(messages[0].text,
-              QStringLiteral("Some settings could not be read and start from their defaults.\r"
-                             "The settings file as it was is kept in ") +
-                  copy + QStringLiteral("."));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Some settings could not be read and were left out.\r"
+                                               "The settings file as it was is kept in ") +
+                                    copy + QStringLiteral("."));
     QFile kept(copy);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), text);
