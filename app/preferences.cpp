@@ -128,6 +128,10 @@ void Preferences::ReadApplicationPreferences() {
     m_decPlacesResult = WholeNumber<uint8_t>(read("DecPlacesResult", "3"));
     m_decPlacesFactor = WholeNumber<uint8_t>(read("DecPlacesFactor", "5"));
     m_decPlacesOffset = WholeNumber<uint8_t>(read("DecPlacesOffset", "3"));
+
+    const fwl::SettingsReadReport report = fwl::LastSettingsRead();
+    m_settingsSkipped = report.blnSkippedLines;
+    m_settingsCopyPath = report.strCopyPath;
 }
 
 std::vector<std::pair<std::string, std::string>> Preferences::ValuesToStore() const {

@@ -56,6 +56,11 @@ public:
 
     // Loads every stored value, a missing one as its first-start default.
     void ReadApplicationPreferences();
+    // After that read: whether lines of the settings file could not be read
+    // (their values took their defaults), and where the file as it was is
+    // kept (empty when no copy could be made).
+    bool SettingsSkipped() const { return m_settingsSkipped; }
+    const std::string& SettingsCopyPath() const { return m_settingsCopyPath; }
     // Stores every stored value, in the order of ValuesToStore(). A value
     // that cannot be written is skipped silently.
     void UpdateApplicationPreferences() const;
@@ -125,6 +130,9 @@ private:
 
     std::string m_dataFile;
     std::string m_dataVersion;
+
+    bool m_settingsSkipped = false;
+    std::string m_settingsCopyPath;
 };
 
 } // namespace brisko

@@ -39,6 +39,17 @@ void WarnDataFileUnreadable(const std::string& path) {
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDataDownloadAddress)));
 }
 
+// Some lines of the settings file could not be read: Brisko's own among them
+// start from their defaults, and the file as it was is kept where the user
+// can find it.
+void TellSettingsSkipped(const Preferences& preferences) {
+    QString text = QStringLiteral("Some settings could not be read and were left out.");
+    if (!preferences.SettingsCopyPath().empty())
+        text += QStringLiteral("\rThe settings file as it was is kept in ") +
+                FromLocal8Bit(preferences.SettingsCopyPath()) + QStringLiteral(".");
+    ShowMessage(nullptr, text, MessageIcon::Information);
+}
+
 } // namespace
 
 // The program's folder comes from the file system as bytes: a folder name
@@ -51,6 +62,8 @@ void Main() { StartUp(DataFilePath()); }
 void StartUp(const std::string& strDataFile) {
     objPreferences = std::make_shared<Preferences>();
     objPreferences->ReadApplicationPreferences();
+    if (objPreferences->SettingsSkipped())
+        TellSettingsSkipped(*objPreferences);
 
     objConverter = std::make_shared<fwl::UnitConverter>();
 

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -148,5 +149,44 @@ void BM_ReadAllSettingsAtStart(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kReads.size()));
 }
 BENCHMARK(BM_ReadAllSettingsAtStart)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A hive with one section line of range(0) levels, each name range(1)
+// characters long, before Brisko's own section: one GetKey that parses it
+// and one SaveKey that rewrites it. Beyond 512 levels the line is skipped
+// unread; up to there its keys are kept. Time and memory should follow the
+// size of the line, not levels times line length.
+void BM_DeepSection_ReadAndSave(benchmark::State& state) {
+    ScratchHive hive;
+    const auto levels = static_cast<int>(state.range(0));
+    const auto nameLength = static_cast<std::size_t>(state.range(1));
+    std::string deep = "[HKEY_CURRENT_USER";
+    for (int i = 0; i < levels; ++i) {
+        deep += "\\" + std::string(nameLength, static_cast<char>('a' + i % 26));
+    }
+    deep += "]\n\"V\"=\"x\"\n";
+    const std::string path =
+        std::string(std::getenv("XDG_CONFIG_HOME")) + "/fwl-registry/HKEY_CURRENT_USER.reg";
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A new text each time, so that it is parsed rather than found in the cache.
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << "REGEDIT4\n\n"
+            << deep << "[HKEY_CURRENT_USER\\Software\\Fenwood Labs\\Brisko\\Preferences]\n"
+            << "\"Run\"=\"" << ++run << "\"\n";
+        state.ResumeTiming();
+        fwl::Registry registry = ScratchHive::Brisko();
+        benchmark::DoNotOptimize(registry.GetKey("Preferences", "Run", ""));
+        benchmark::DoNotOptimize(registry.SaveKey("saved", "Preferences", "Other"));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(deep.size()));
+}
+BENCHMARK(BM_DeepSection_ReadAndSave)
+    ->Args({10000, 1})
+    ->Args({32000, 1})
+    ->Args({512, 1})
+    ->Args({512, 255})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -1,8 +1,9 @@
-// Fuzzes the REGEDIT4 hive parser. Besides not crashing, every text the
-// parser accepts must survive a round trip: written out and parsed again it
-// gives the same content, and writing that gives the same text. The parsed
-// content must also keep the hive's own rules (every key's ancestors exist,
-// keys and values are filed under their folded names).
+// Fuzzes the REGEDIT4 hive parser. Besides not crashing, whatever the parser
+// reads from any text must survive a round trip: written out, it parses again
+// without a skipped line to the same content, and writing that gives the same
+// text. The parsed content must also keep the hive's own rules (keys within
+// the limits, keys and values filed under their folded names), and the written text may not be much larger
+// than the text read, so that nothing grows out of proportion.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,46 +23,52 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
     std::abort();
 }
 
+void CheckKey(const fwl::hive::Key& key, std::size_t depth) {
+    if (depth > fwl::hive::kMaxKeyDepth) {
+        Fail("a key is deeper than the limit");
+    }
+    for (const auto& [name, value] : key.values) {
+        if (fwl::hive::FoldCase(value.name) != name || !fwl::hive::IsValidValueName(value.name)) {
+            Fail("a value is filed under another name or has a name the text form cannot hold");
+        }
+    }
+    for (const auto& [folded, subkey] : key.subkeys) {
+        if (subkey == nullptr || fwl::hive::FoldCase(subkey->name) != folded ||
+            !fwl::hive::IsValidKeyName(subkey->name)) {
+            Fail("a key is filed under another name or has a name beyond the limits");
+        }
+        CheckKey(*subkey, depth + 1);
+    }
+}
+
 void CheckRules(const fwl::hive::Hive& hive) {
-    if (hive.Find("") == nullptr) {
-        Fail("the root key is missing");
+    if (!hive.Root().name.empty()) {
+        Fail("the root key has a name");
     }
-    for (const auto& [folded, key] : hive.Keys()) {
-        if (fwl::hive::FoldCase(key.path) != folded) {
-            Fail("a key is filed under another name than its path");
-        }
-        const std::size_t slash = key.path.rfind('\\');
-        const std::string_view parent =
-            slash == std::string::npos ? std::string_view() : std::string_view(key.path).substr(0, slash);
-        if (!key.path.empty() && hive.Find(parent) == nullptr) {
-            Fail("a key's parent is missing");
-        }
-        for (const auto& [name, value] : key.values) {
-            if (fwl::hive::FoldCase(value.name) != name || !fwl::hive::IsValidValueName(value.name)) {
-                Fail("a value is filed under another name or has a name the text form cannot hold");
-            }
-        }
-    }
+    CheckKey(hive.Root(), 0);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto hive = fwl::hive::ParseHive(text, kRoot);
-    if (!hive) {
-        return 0;
+    const auto parsed = fwl::hive::ParseHive(text, kRoot);
+    const fwl::hive::Hive& hive = parsed.hive;
+    CheckRules(hive);
+    const std::string written = fwl::hive::WriteHive(hive, kRoot);
+    // A written value may take about three times its bytes (hex), plus the
+    // header and a section per key named in the text.
+    if (written.size() > 64 + 4 * text.size()) {
+        Fail("the written hive is out of proportion to the text read");
     }
-    CheckRules(*hive);
-    const std::string written = fwl::hive::WriteHive(*hive, kRoot);
     const auto again = fwl::hive::ParseHive(written, kRoot);
-    if (!again) {
-        Fail("a written hive does not parse");
+    if (again.skippedLines != 0) {
+        Fail("a written hive has lines that cannot be read");
     }
-    if (!(*again == *hive)) {
+    if (!(again.hive == hive)) {
         Fail("a written hive parses to other content");
     }
-    if (fwl::hive::WriteHive(*again, kRoot) != written) {
+    if (fwl::hive::WriteHive(again.hive, kRoot) != written) {
         Fail("writing the same content twice gives two texts");
     }
     return 0;

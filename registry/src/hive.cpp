@@ -9,6 +9,7 @@ namespace fwl::hive {
 namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
+constexpr std::string_view kHeaderVersion5 = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // regedit wraps hex data at 80 columns; a little less leaves room for ",\".
 constexpr std::size_t kHexLineWidth = 76;
@@ -41,10 +42,27 @@ std::string_view TrimLeft(std::string_view text) {
 }
 
 std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) {
+    while (!text.empty() && IsBlank(text.back())) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+bool IsHeader(std::string_view line) {
+    return EqualsFolded(line, kHeader) || EqualsFolded(line, kHeaderVersion5);
+}
+
+// Nothing but blanks, or blanks and then a ";" comment: what may follow a
+// section or a value on its line.
+bool IsBlankOrComment(std::string_view rest) {
+    rest = TrimLeft(rest);
+    return rest.empty() || rest.front() == ';';
+}
+
+// What may follow a value's name: blanks and then "=".
+bool StartsAssignment(std::string_view rest) {
+    rest = TrimLeft(rest);
+    return !rest.empty() && rest.front() == '=';
 }
 
 int HexDigit(char c) {
@@ -76,26 +94,38 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view text, std::size_t m
     return number;
 }
 
-// A quoted text with \\ and \" escapes, starting at text[pos] == '"'; pos ends
-// after the closing quote.
-std::optional<std::string> ParseQuoted(std::string_view text, std::size_t& pos) {
-    std::string result;
-    ++pos;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (c == '"') {
-            ++pos;
-            return result;
-        }
-        if (c == '\\') {
-            if (pos + 1 >= text.size() || (text[pos + 1] != '\\' && text[pos + 1] != '"')) {
-                return std::nullopt;
+// A quoted text starting at text[pos] == '"', whose closing quote must be
+// followed by what endsItem accepts; pos ends after the closing quote. "\\"
+// and "\"" are escapes; a backslash before anything else is itself. When the
+// text cannot be read so, a "\"" that is followed by the end of the item is
+// taken as a backslash and the closing quote: a person writing a folder as
+// "C:\Lists\" means that.
+template <typename EndsItem>
+std::optional<std::string> ParseQuoted(std::string_view text, std::size_t& pos, EndsItem endsItem) {
+    for (const bool backslashMayClose : {false, true}) {
+        std::string result;
+        std::size_t at = pos + 1;
+        while (at < text.size()) {
+            const char c = text[at];
+            if (c == '"') {
+                if (endsItem(text.substr(at + 1))) {
+                    pos = at + 1;
+                    return result;
+                }
+                break;
             }
-            result += text[pos + 1];
-            pos += 2;
-        } else {
-            result += c;
-            ++pos;
+            if (c == '\\' && at + 1 < text.size() && (text[at + 1] == '\\' || text[at + 1] == '"')) {
+                if (backslashMayClose && text[at + 1] == '"' && endsItem(text.substr(at + 2))) {
+                    result += '\\';
+                    pos = at + 2;
+                    return result;
+                }
+                result += text[at + 1];
+                at += 2;
+            } else {
+                result += c;
+                ++at;
+            }
         }
     }
     return std::nullopt;
@@ -122,65 +152,87 @@ std::optional<std::string> ParseByteList(std::string_view text) {
     }
 }
 
+// Drops a ";" comment from a line that has no quoted text left in it.
+std::string_view WithoutComment(std::string_view text) { return TrimRight(text.substr(0, text.find(';'))); }
+
 class LineReader {
 public:
     explicit LineReader(std::string_view text)
         : m_text(text) {}
 
-    // The next line without its line end and trailing blanks; false at the end.
+    // The next line without its line end (CR LF, LF or a CR alone) and
+    // without trailing blanks; false at the end.
     bool Next(std::string_view& line) {
         if (m_pos >= m_text.size()) {
             return false;
         }
-        const std::size_t end = m_text.find('\n', m_pos);
+        const std::size_t end = m_text.find_first_of("\r\n", m_pos);
         const std::size_t stop = end == std::string_view::npos ? m_text.size() : end;
         line = TrimRight(m_text.substr(m_pos, stop - m_pos));
         m_pos = stop + 1;
+        if (end != std::string_view::npos && m_text[end] == '\r' && m_pos < m_text.size() &&
+            m_text[m_pos] == '\n') {
+            ++m_pos;
+        }
         return true;
     }
+
+    // Where the next line begins, to go back to after looking at it.
+    std::size_t Position() const { return m_pos; }
+    void Rewind(std::size_t position) { m_pos = position; }
 
 private:
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
-bool ParseSection(std::string_view line, std::string_view rootName, Hive& hive, Key*& current) {
-    if (line.size() < 2 || line.back() != ']') {
-        return false;
-    }
-    std::string_view path = line.substr(1, line.size() - 2);
-    if (!StartsWithFolded(path, rootName)) {
-        return false;
-    }
-    path.remove_prefix(rootName.size());
-    if (!path.empty()) {
-        if (path.front() != '\\') {
-            return false;
-        }
-        path.remove_prefix(1);
-        for (std::string_view rest = path;;) {
-            const std::size_t slash = rest.find('\\');
-            if (!IsValidKeyName(rest.substr(0, slash))) {
-                return false;
-            }
-            if (slash == std::string_view::npos) {
-                break;
-            }
-            rest.remove_prefix(slash + 1);
-        }
-        hive.Create(path);
-    }
-    current = hive.Find(path);
-    return current != nullptr;
+// A line that begins something of its own, so that it cannot be the
+// continuation of a value's bytes.
+bool BeginsItem(std::string_view line) {
+    return line.empty() || line.front() == '[' || line.front() == '"' || line.front() == '@' ||
+           IsHeader(line);
 }
 
+// The key path of a section line, or nullopt when it cannot be read.
+std::optional<std::string_view> ParseSectionPath(std::string_view line, std::string_view rootName) {
+    std::size_t close = line.size() - 1;
+    if (line.back() != ']' || line.size() < 2) {
+        // A comment after the section: the first "]" that only a comment follows.
+        close = line.find(']');
+        while (close != std::string_view::npos && !IsBlankOrComment(line.substr(close + 1))) {
+            close = line.find(']', close + 1);
+        }
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+    }
+    std::string_view path = line.substr(1, close - 1);
+    if (!StartsWithFolded(path, rootName)) {
+        return std::nullopt;
+    }
+    path.remove_prefix(rootName.size());
+    if (path.empty()) {
+        return path;
+    }
+    if (path.front() != '\\') {
+        return std::nullopt;
+    }
+    path.remove_prefix(1);
+    if (!IsValidKeyPath(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+// One value line (with its continuation lines, which it reads from lines);
+// false when it cannot be read, and then nothing is stored.
 bool ParseValue(std::string_view line, LineReader& lines, Key& key) {
     std::size_t pos = 0;
     std::string name;
     if (line.front() == '@') {
         pos = 1;
     } else {
-        auto quoted = ParseQuoted(line, pos);
+        auto quoted = ParseQuoted(line, pos, StartsAssignment);
         if (!quoted || !IsValidValueName(*quoted)) {
             return false;
         }
@@ -194,16 +246,17 @@ bool ParseValue(std::string_view line, LineReader& lines, Key& key) {
 
     if (!rest.empty() && rest.front() == '"') {
         std::size_t end = 0;
-        auto text = ParseQuoted(rest, end);
-        if (!text || end != rest.size()) {
+        auto text = ParseQuoted(rest, end, IsBlankOrComment);
+        if (!text) {
             return false;
         }
         text->push_back('\0');
         Hive::SetValue(key, name, kTypeSz, std::move(*text));
         return true;
     }
+    rest = WithoutComment(rest);
     if (StartsWithFolded(rest, "dword:")) {
-        const auto number = ParseHexNumber(rest.substr(6), 8);
+        const auto number = ParseHexNumber(TrimLeft(rest.substr(6)), 8);
         if (!number) {
             return false;
         }
@@ -233,16 +286,26 @@ bool ParseValue(std::string_view line, LineReader& lines, Key& key) {
         return false;
     }
     std::string list(rest);
+    bool readable = true;
     while (!list.empty() && list.back() == '\\') {
         list.pop_back();
+        const std::size_t before = lines.Position();
         std::string_view next;
         if (!lines.Next(next)) {
             return false;
         }
-        list += TrimLeft(next);
+        next = TrimLeft(next);
+        if (BeginsItem(next)) {
+            lines.Rewind(before); // a value cut off: what follows is read as it is
+            return false;
+        }
+        if (next.find('\0') != std::string_view::npos) {
+            readable = false; // still read on, so that the rest of the value is not taken for lines
+        }
+        list += WithoutComment(next);
     }
     auto bytes = ParseByteList(list);
-    if (!bytes) {
+    if (!readable || !bytes) {
         return false;
     }
     Hive::SetValue(key, name, type, std::move(*bytes));
@@ -362,6 +425,63 @@ void AppendValue(std::string& out, const Value& value) {
     out += '\n';
 }
 
+// Each path name in turn, folded and as spelled.
+template <typename Visit> bool ForEachName(std::string_view path, Visit visit) {
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        if (!visit(path.substr(start, end - start))) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+template <typename KeyType> KeyType* FindIn(KeyType& root, std::string_view path) {
+    KeyType* key = &root;
+    const bool found = ForEachName(path, [&](std::string_view name) {
+        const auto it = key->subkeys.find(FoldCase(name));
+        if (it == key->subkeys.end()) {
+            return false;
+        }
+        key = it->second.get();
+        return true;
+    });
+    return found ? key : nullptr;
+}
+
+// One section for each key that has values, or that has neither values nor
+// subkeys (else it would be lost); the others are created by their subkeys'
+// sections. path holds the key's path while it is written.
+void AppendKey(std::string& out, const Key& key, std::string& path, std::string_view rootName) {
+    if (!key.values.empty() || (key.subkeys.empty() && !path.empty())) {
+        out += '[';
+        out += rootName;
+        if (!path.empty()) {
+            out += '\\';
+            out += path;
+        }
+        out += "]\n";
+        for (const auto& [folded, value] : key.values) {
+            AppendValue(out, value);
+        }
+        out += '\n';
+    }
+    for (const auto& [folded, subkey] : key.subkeys) {
+        const std::size_t length = path.size();
+        if (!path.empty()) {
+            path += '\\';
+        }
+        path += subkey->name;
+        AppendKey(out, *subkey, path, rootName);
+        path.resize(length);
+    }
+}
+
 } // namespace
 
 std::string FoldCase(std::string_view text) {
@@ -377,54 +497,90 @@ bool IsValidValueName(std::string_view name) {
 }
 
 bool IsValidKeyName(std::string_view name) {
-    return !name.empty() && name.find('\\') == std::string_view::npos && IsValidValueName(name);
+    return !name.empty() && name.size() <= kMaxKeyNameLength && name.find('\\') == std::string_view::npos &&
+           IsValidValueName(name);
 }
 
-Hive::Hive() { m_keys.emplace(std::string(), Key{}); }
-
-Key* Hive::Find(std::string_view path) {
-    const auto it = m_keys.find(FoldCase(path));
-    return it == m_keys.end() ? nullptr : &it->second;
+bool IsValidKeyPath(std::string_view path) {
+    std::size_t depth = 0;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('\\');
+        if (++depth > kMaxKeyDepth || !IsValidKeyName(path.substr(0, slash))) {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            return true;
+        }
+        path.remove_prefix(slash + 1);
+        if (path.empty()) {
+            return false; // a trailing backslash
+        }
+    }
+    return true;
 }
 
-const Key* Hive::Find(std::string_view path) const {
-    const auto it = m_keys.find(FoldCase(path));
-    return it == m_keys.end() ? nullptr : &it->second;
+Key::Key(const Key& other)
+    : name(other.name)
+    , values(other.values) {
+    for (const auto& [folded, subkey] : other.subkeys) {
+        subkeys.emplace(folded, std::make_unique<Key>(*subkey));
+    }
 }
+
+Key& Key::operator=(const Key& other) {
+    if (this != &other) {
+        Key copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+bool Key::operator==(const Key& other) const {
+    if (name != other.name || values != other.values || subkeys.size() != other.subkeys.size()) {
+        return false;
+    }
+    auto it = other.subkeys.begin();
+    for (const auto& [folded, subkey] : subkeys) {
+        if (folded != it->first || !(*subkey == *it->second)) {
+            return false;
+        }
+        ++it;
+    }
+    return true;
+}
+
+Key* Hive::Find(std::string_view path) { return FindIn(m_root, path); }
+
+const Key* Hive::Find(std::string_view path) const { return FindIn(m_root, path); }
 
 bool Hive::Create(std::string_view path) {
     bool created = false;
-    std::string parentPath;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        std::size_t end = path.find('\\', start);
-        if (end == std::string_view::npos) {
-            end = path.size();
-        }
-        const std::string_view name = path.substr(start, end - start);
-        auto [it, inserted] = m_keys.try_emplace(FoldCase(path.substr(0, end)));
+    Key* key = &m_root;
+    ForEachName(path, [&](std::string_view name) {
+        auto [it, inserted] = key->subkeys.try_emplace(FoldCase(name));
         if (inserted) {
-            it->second.path = parentPath.empty() ? std::string(name) : parentPath + '\\' + std::string(name);
+            it->second = std::make_unique<Key>(std::string(name));
             created = true;
         }
-        parentPath = it->second.path;
-        start = end + 1;
-    }
+        key = it->second.get();
+        return true;
+    });
     return created;
 }
 
 bool Hive::HasSubkeys(std::string_view path) const {
-    if (path.empty()) {
-        return m_keys.size() > 1;
-    }
-    const std::string prefix = FoldCase(path) + '\\';
-    const auto it = m_keys.lower_bound(prefix);
-    return it != m_keys.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+    const Key* key = Find(path);
+    return key != nullptr && !key->subkeys.empty();
 }
 
 void Hive::Erase(std::string_view path) {
-    if (!path.empty()) {
-        m_keys.erase(FoldCase(path));
+    if (path.empty()) {
+        return;
+    }
+    const std::size_t slash = path.rfind('\\');
+    Key* parent = slash == std::string_view::npos ? &m_root : Find(path.substr(0, slash));
+    if (parent != nullptr) {
+        parent->subkeys.erase(FoldCase(slash == std::string_view::npos ? path : path.substr(slash + 1)));
     }
 }
 
@@ -442,16 +598,14 @@ bool Hive::SetValue(Key& key, std::string_view name, std::uint32_t type, std::st
     return true;
 }
 
-std::optional<Hive> ParseHive(std::string_view text, std::string_view rootName) {
-    if (text.find('\0') != std::string_view::npos) {
-        return std::nullopt;
-    }
+ParsedHive ParseHive(std::string_view text, std::string_view rootName) {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    Hive hive;
+    ParsedHive parsed;
+    Hive& hive = parsed.hive;
     Key* current = nullptr;
-    bool sawHeader = false;
+    bool expectHeader = true;
     LineReader lines(text);
     std::string_view line;
     while (lines.Next(line)) {
@@ -459,57 +613,52 @@ std::optional<Hive> ParseHive(std::string_view text, std::string_view rootName) 
         if (line.empty()) {
             continue;
         }
-        if (!sawHeader) {
-            if (line != kHeader) {
-                return std::nullopt;
-            }
-            sawHeader = true;
+        if (IsHeader(line)) {
+            expectHeader = false;
             continue;
         }
+        if (expectHeader) {
+            ++parsed.skippedLines; // the header is missing; the lines are still read
+            expectHeader = false;
+        }
         bool ok = false;
-        switch (line.front()) {
-        case ';':
-            ok = true;
-            break;
-        case '[':
-            ok = ParseSection(line, rootName, hive, current);
-            break;
-        case '"':
-        case '@':
-            ok = current != nullptr && ParseValue(line, lines, *current);
-            break;
-        default:
-            break;
+        if (line.find('\0') == std::string_view::npos) {
+            switch (line.front()) {
+            case ';':
+                ok = true;
+                break;
+            case '[':
+                if (const auto path = ParseSectionPath(line, rootName)) {
+                    hive.Create(*path);
+                    current = hive.Find(*path);
+                    ok = true;
+                } else {
+                    current = nullptr;
+                }
+                break;
+            case '"':
+            case '@': {
+                // Parsed even below a skipped section, so that its continuation lines are consumed.
+                Key ignored;
+                ok = ParseValue(line, lines, current != nullptr ? *current : ignored) && current != nullptr;
+                break;
+            }
+            default:
+                break;
+            }
         }
         if (!ok) {
-            return std::nullopt;
+            ++parsed.skippedLines;
         }
     }
-    if (!sawHeader) {
-        return std::nullopt;
-    }
-    return hive;
+    return parsed;
 }
 
 std::string WriteHive(const Hive& hive, std::string_view rootName) {
     std::string out(kHeader);
     out += "\n\n";
-    for (const auto& [folded, key] : hive.Keys()) {
-        if (key.path.empty() && key.values.empty()) {
-            continue; // the root always exists
-        }
-        out += '[';
-        out += rootName;
-        if (!key.path.empty()) {
-            out += '\\';
-            out += key.path;
-        }
-        out += "]\n";
-        for (const auto& [name, value] : key.values) {
-            AppendValue(out, value);
-        }
-        out += '\n';
-    }
+    std::string path;
+    AppendKey(out, hive.Root(), path, rootName);
     return out;
 }
 

@@ -3,10 +3,10 @@
 // A hive's content in memory and its REGEDIT4 text form, without any file
 // access (hive_store does that), so that the parser can be fuzzed alone.
 //
-// Keys are held flat, by their path below the root folded to ASCII lower case
-// ("software\fenwood labs\brisko"), the root itself under the empty path;
-// every key's ancestors exist. Each key and value keeps the spelling it was
-// created with. Values hold their type and their exact bytes, so a text
+// Keys are held as a tree: each key keeps its own name, as spelled when it
+// was created, and its subkeys and values filed under their names folded to
+// ASCII lower case, so that memory stays in proportion to the text however
+// deep the keys go. Values hold their type and their exact bytes, so a text
 // without a terminating zero, or a value with no data, survives unchanged.
 //
 // Text form:
@@ -21,18 +21,30 @@
 // characters is written as a quoted text with \\ and \" escapes; a REG_DWORD
 // of four bytes as dword:xxxxxxxx; anything else as hex(n): bytes (hex: for
 // REG_BINARY), wrapped over lines that end in a backslash. Every key gets its
-// own section, so a key without values survives too. The parser accepts what
-// the writer writes plus what a person or regedit may add: blank lines,
-// ";" comments, CR LF line ends, a UTF-8 byte order mark, any letter case in
-// the root name and the type words, repeated sections (merged) and values
-// (the last one wins). Anything else makes the whole text unparseable, so
-// that a damaged hive is never taken for a smaller one.
+// own section, except a key without values whose subkeys name it already, so
+// the text stays linear in the size of the content. The parser accepts what
+// the writer writes plus what a person or regedit may add: the header
+// "REGEDIT4" or "Windows Registry Editor Version 5.00" in any letter case,
+// blank lines, ";" comments (also after a section or value), CR LF and CR-only
+// line ends, a UTF-8 byte order mark, any letter case in the root name and
+// the type words, repeated sections (merged) and values (the last one wins),
+// and a backslash in a quoted text that escapes nothing, taken as itself. A
+// line it still cannot read is skipped and counted, and everything else is
+// kept; the values below a section line that is skipped are skipped too, so
+// that they never land in another key.
+//
+// Key names are at most 255 characters and paths at most 512 levels deep,
+// the platform's own limits. Parsing and writing take time and memory in
+// proportion to the size of the text.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace fwl::hive {
 
@@ -40,12 +52,19 @@ inline constexpr std::uint32_t kTypeSz = 1;
 inline constexpr std::uint32_t kTypeBinary = 3;
 inline constexpr std::uint32_t kTypeDword = 4;
 
+inline constexpr std::size_t kMaxKeyNameLength = 255;
+inline constexpr std::size_t kMaxKeyDepth = 512;
+
 std::string FoldCase(std::string_view text);
 
 // A key or value name the text form can hold: no line break, no zero byte.
-// Key names also have no backslash and are not empty.
+// Key names also have no backslash, are not empty and not longer than
+// kMaxKeyNameLength.
 bool IsValidValueName(std::string_view name);
 bool IsValidKeyName(std::string_view name);
+// Names joined by single backslashes, each a valid key name, at most
+// kMaxKeyDepth of them; the empty path (the root) is valid.
+bool IsValidKeyPath(std::string_view path);
 
 struct Value {
     std::string name;
@@ -56,16 +75,24 @@ struct Value {
 };
 
 struct Key {
-    std::string path;                    // as spelled, below the root; empty for the root
-    std::map<std::string, Value> values; // by folded name
+    Key() = default;
+    explicit Key(std::string keyName)
+        : name(std::move(keyName)) {}
+    Key(const Key& other);
+    Key& operator=(const Key& other);
+    Key(Key&&) noexcept = default;
+    Key& operator=(Key&&) noexcept = default;
+    ~Key() = default;
 
-    bool operator==(const Key&) const = default;
+    std::string name;                                    // as spelled; empty for the root
+    std::map<std::string, Value> values;                 // by folded name
+    std::map<std::string, std::unique_ptr<Key>> subkeys; // by folded name
+
+    bool operator==(const Key& other) const;
 };
 
 class Hive {
 public:
-    Hive();
-
     // Paths are names joined by single backslashes, without a leading or
     // trailing one; the empty path is the root.
     Key* Find(std::string_view path);
@@ -79,16 +106,23 @@ public:
     // value already held exactly this type and data.
     static bool SetValue(Key& key, std::string_view name, std::uint32_t type, std::string data);
 
-    const std::map<std::string, Key>& Keys() const { return m_keys; }
+    const Key& Root() const { return m_root; }
 
     bool operator==(const Hive&) const = default;
 
 private:
-    std::map<std::string, Key> m_keys; // by folded path
+    Key m_root;
 };
 
-// rootName is the name sections begin with, e.g. "HKEY_CURRENT_USER".
-std::optional<Hive> ParseHive(std::string_view text, std::string_view rootName);
+struct ParsedHive {
+    Hive hive;
+    std::size_t skippedLines = 0; // lines that could not be read
+};
+
+// rootName is the name sections begin with, e.g. "HKEY_CURRENT_USER". Every
+// text parses; what cannot be read shows in skippedLines. A text that is not
+// empty but does not begin with a header counts one skipped line for it.
+ParsedHive ParseHive(std::string_view text, std::string_view rootName);
 std::string WriteHive(const Hive& hive, std::string_view rootName);
 
 } // namespace fwl::hive

@@ -8,6 +8,7 @@
 // doubled or trailing backslash) are skipped as the registry does, while a
 // leading backslash is refused.
 
+#include <fwl/registry.h>
 #include <fwl/registry_api.h>
 #include <fwl/registry_testing.h>
 
@@ -136,20 +137,6 @@ LONG ResolveSubKey(HKEY hKey, const char* lpSubKey, std::optional<OpenKey>& pare
     return JoinPath(parent->path, lpSubKey, path);
 }
 
-bool AllNamesValid(std::string_view path) {
-    while (!path.empty()) {
-        const std::size_t slash = path.find('\\');
-        if (!hive::IsValidKeyName(path.substr(0, slash))) {
-            return false;
-        }
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        path.remove_prefix(slash + 1);
-    }
-    return true;
-}
-
 template <typename Body> LONG Guarded(Body&& body) noexcept {
     try {
         return body();
@@ -250,7 +237,7 @@ LONG RegCreateKeyEx(HKEY hKey, const char* lpSubKey, DWORD /*Reserved*/, char* /
         if (const LONG result = ResolveSubKey(hKey, lpSubKey, parent, path); result != ERROR_SUCCESS) {
             return result;
         }
-        if (!AllNamesValid(path)) {
+        if (!hive::IsValidKeyPath(path)) {
             return ERROR_INVALID_PARAMETER;
         }
         const auto rights = Grant(parent->root, samDesired);
@@ -363,6 +350,15 @@ LONG RegCloseKey(HKEY hKey) noexcept {
         delete key;
         return ERROR_SUCCESS;
     });
+}
+
+SettingsReadReport LastSettingsRead() {
+    try {
+        hive::ReadReport report = hive::LastUserRead();
+        return {report.skippedLines, std::move(report.copyPath)};
+    } catch (...) {
+        return {};
+    }
 }
 
 void SetLocalMachineHivePathForTesting(const std::string& strPath) {

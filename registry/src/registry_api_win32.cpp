@@ -5,6 +5,7 @@
 // values, access masks, types and result codes are advapi32's, so they pass
 // through unchanged.
 
+#include <fwl/registry.h>
 #include <fwl/registry_api.h>
 #include <fwl/registry_testing.h>
 
@@ -101,6 +102,9 @@ LONG RegDeleteKey(HKEY hKey, const char* lpSubKey) noexcept {
 }
 
 LONG RegCloseKey(HKEY hKey) noexcept { return ::RegCloseKey(Native(hKey)); }
+
+// The system's registry has no settings file of ours to damage.
+SettingsReadReport LastSettingsRead() { return {}; }
 
 // The machine hive is the real HKEY_LOCAL_MACHINE here; tests cannot move it.
 void SetLocalMachineHivePathForTesting(const std::string& /*strPath*/) {}

@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -333,6 +339,67 @@ TEST_F(PreferencesTest, UpdateWritesEveryValueInOrderUnderTheBriskoKey) {
     EXPECT_EQ(Stored("DataVersion"), "<missing>");
     EXPECT_NE(ReadFile(HivePath()).find("[HKEY_CURRENT_USER\\Software\\Fenwood Labs\\Brisko\\Preferences]"),
               std::string::npos);
+}
+
+TEST_F(PreferencesTest, UnreadableLinesOfTheSettingsFileAreReportedAfterTheRead) {
+    const std::string section = "[HKEY_CURRENT_USER\\Software\\Fenwood Labs\\Brisko\\Preferences]\n";
+    WriteFile("config/fwl-registry/HKEY_CURRENT_USER.reg",
+              "REGEDIT4\n\n" + section +
+                  "\"DecPlacesResult\"=\"7\"\nDecPlacesValue=6\n\"UseSciBig\"=\"9\"\n");
+    Preferences damaged = ReadBack();
+    EXPECT_TRUE(damaged.SettingsSkipped());
+    EXPECT_EQ(damaged.DecPlacesResult(), 7);
+    EXPECT_EQ(damaged.DecPlacesValue(), 3) << "the unreadable line's default";
+    EXPECT_EQ(damaged.UseSciBig(), 9);
+    EXPECT_TRUE(std::filesystem::exists(damaged.SettingsCopyPath())) << damaged.SettingsCopyPath();
+
+    WriteFile("config/fwl-registry/HKEY_CURRENT_USER.reg",
+              "REGEDIT4\n\n" + section + "\"DecPlacesResult\"=\"7\"\n");
+    Preferences clean = ReadBack();
+    EXPECT_FALSE(clean.SettingsSkipped());
+    EXPECT_EQ(clean.SettingsCopyPath(), "");
+}
+
+// Closing writes every setting; a stopped program holding the settings lock
+// must not keep it from ending. The writes fail silently and the file stays.
+TEST_F(PreferencesTest, WritingGoesOnWhileAnotherProcessHoldsTheSettingsLock) {
+    Store("DecPlacesResult", "7");
+    const std::string before = ReadFile(HivePath());
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const std::string lockPath = HivePath() + ".lock";
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::close(ready[0]);
+        ::close(release[1]); // else the read below never sees the test's end close
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+        char byte = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? '1' : '0';
+        if (::write(ready[1], &byte, 1) == 1)
+            static_cast<void>(::read(release[0], &byte, 1)); // until the test closes its end
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char byte = '0';
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, '1');
+
+    Preferences preferences = ReadBack();
+    preferences.SetDecPlacesResult(9);
+    const auto start = std::chrono::steady_clock::now();
+    preferences.UpdateApplicationPreferences();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(ReadFile(HivePath()), before);
+
+    ::close(release[1]);
+    ::close(ready[0]);
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    preferences.UpdateApplicationPreferences();
+    EXPECT_EQ(Stored("DecPlacesResult"), "9");
 }
 
 // Everything written reads back the same, including the text "NA", which

@@ -1,13 +1,16 @@
 // The hive under stress: writers in several processes at once, writers
-// killed at random moments, and settings folders that are missing or cannot
-// be written.
+// killed at random moments, a lock held by a stuck process, a hive with a
+// huge section, a hive behind a symbolic link or made read only, and
+// settings folders that are missing or cannot be written.
 
 #include <fwl/registry.h>
 #include <fwl/registry_api.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <thread>
 #include <vector>
 
@@ -191,6 +194,207 @@ TEST_F(HiveReliabilityTest, WithoutXdgConfigHomeTheHiveIsBelowHome) {
     EXPECT_TRUE(
         std::filesystem::exists(m_settings.Root() / "home/.config/fwl-registry/HKEY_CURRENT_USER.reg"));
     EXPECT_FALSE(std::filesystem::exists(m_settings.HivePath()));
+}
+
+// Another process takes the hive's lock and keeps it until the object ends,
+// as a stopped copy of a program would.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& hive) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(m_release) != 0) {
+            ADD_FAILURE() << "no pipes";
+            return;
+        }
+        const std::string lockPath = hive.string() + ".lock";
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+            const bool locked = fd >= 0 && flock(fd, LOCK_EX) == 0;
+            char byte = locked ? '1' : '0';
+            if (write(ready[1], &byte, 1) != 1) {
+                _exit(1);
+            }
+            close(m_release[1]);
+            while (read(m_release[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        close(m_release[0]);
+        char byte = '0';
+        m_locked = m_pid > 0 && read(ready[0], &byte, 1) == 1 && byte == '1';
+        close(ready[0]);
+    }
+
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    ~LockHolder() { Release(); }
+
+    bool Locked() const { return m_locked; }
+
+    void Release() {
+        if (m_pid > 0) {
+            close(m_release[1]);
+            WaitFor(m_pid);
+            m_pid = -1;
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_release[2] = {-1, -1};
+    bool m_locked = false;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(HiveReliabilityTest, AHeldLockMakesWritesFailWithinTheBoundAndNeverStopsReads) {
+    ASSERT_TRUE(BriskoRegistry().SaveKey("old", "Preferences", "A"));
+    const std::string before = fwl::testing::ReadFile(m_settings.HivePath());
+    LockHolder holder(m_settings.HivePath());
+    ASSERT_TRUE(holder.Locked());
+
+    auto registry = BriskoRegistry();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(registry.SaveKey("new", "Preferences", "A"));
+    // A second write finds the holder stuck already and gives up sooner; all
+    // of them together stay within about one wait (a few seconds), far from
+    // the holder's lifetime, which is unlimited.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_FALSE(registry.SaveKey("new", "Preferences", "V" + std::to_string(i)));
+    }
+    EXPECT_FALSE(registry.DeleteKey("Preferences"));
+    EXPECT_LT(SecondsSince(start), 15.0);
+    EXPECT_EQ(registry.GetKey("Preferences", "A", "default"), "old");
+    EXPECT_EQ(fwl::testing::ReadFile(m_settings.HivePath()), before);
+
+    holder.Release();
+    EXPECT_TRUE(registry.SaveKey("new", "Preferences", "A"));
+    EXPECT_EQ(registry.GetKey("Preferences", "A", "default"), "new");
+}
+
+// A section line of 10,000 levels costs seconds and gigabytes where keys cost
+// the square of their depth; beyond the depth limit it is one line that
+// cannot be read, and the rest of the hive stays.
+TEST_F(HiveReliabilityTest, ASectionTenThousandLevelsDeepIsSkippedAndTheRestKept) {
+    std::string deep = "[HKEY_CURRENT_USER";
+    for (int i = 0; i < 10000; ++i) {
+        deep += "\\level" + std::to_string(i);
+    }
+    deep += "]\n\"Deep\"=\"value\"\n";
+    const std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Fenwood Labs\\Brisko\\Preferences]\n"
+                             "\"MRU1\"=\"before\"\n" +
+                             deep + "[HKEY_CURRENT_USER\\Software\\Other Vendor\\Tool]\n\"After\"=\"kept\"\n";
+    fwl::testing::WriteFile(m_settings.HivePath(), text);
+
+    auto registry = BriskoRegistry();
+    EXPECT_EQ(registry.GetKey("Preferences", "MRU1", "default"), "before");
+    EXPECT_FALSE(fwl::testing::KeyExists(fwl::HKEY_CURRENT_USER, "level0"));
+    ASSERT_TRUE(registry.SaveKey("new", "Preferences", "MRU2"));
+    EXPECT_EQ(registry.GetKey("Preferences", "MRU1", "default"), "before");
+    EXPECT_EQ(registry.GetKey("Preferences", "MRU2", "default"), "new");
+    EXPECT_TRUE(fwl::testing::QueryValue(fwl::HKEY_CURRENT_USER, "Software\\Other Vendor\\Tool", "After"));
+    EXPECT_LT(std::filesystem::file_size(m_settings.HivePath()), text.size());
+    const auto aside = m_settings.FilesStartingWith("HKEY_CURRENT_USER.reg.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fwl::testing::ReadFile(aside.front()), text);
+}
+
+struct LinkCase {
+    const char* name;
+    // Makes the hive a link into the dotfiles folder; gives the file it leads to.
+    std::filesystem::path (*link)(const fwl::testing::ScratchSettings&);
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCase& row) { return out << row.name; }
+
+class LinkedHiveTest : public HiveReliabilityTest, public ::testing::WithParamInterface<LinkCase> {};
+
+std::filesystem::path Dotfiles(const fwl::testing::ScratchSettings& settings) {
+    return settings.Root() / "dotfiles";
+}
+
+TEST_P(LinkedHiveTest, IsWrittenThroughTheLink) {
+    std::filesystem::create_directories(m_settings.HiveFolder());
+    std::filesystem::create_directories(Dotfiles(m_settings));
+    const std::filesystem::path target = GetParam().link(m_settings);
+    ASSERT_TRUE(std::filesystem::is_symlink(m_settings.HivePath()));
+    const auto link = std::filesystem::read_symlink(m_settings.HivePath());
+
+    ASSERT_TRUE(BriskoRegistry().SaveKey("through", "Preferences", "A"));
+    ASSERT_TRUE(BriskoRegistry().SaveKey("again", "Preferences", "B"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_settings.HivePath()));
+    EXPECT_EQ(std::filesystem::read_symlink(m_settings.HivePath()), link);
+    const std::string written = fwl::testing::ReadFile(target);
+    EXPECT_NE(written.find("\"A\"=\"through\"\n\"B\"=\"again\""), std::string::npos) << written;
+    EXPECT_EQ(BriskoRegistry().GetKey("Preferences", "A", "default"), "through");
+    for (const auto& entry : std::filesystem::directory_iterator(Dotfiles(m_settings))) {
+        EXPECT_EQ(entry.path().extension(), ".reg") << "left behind: " << entry.path();
+    }
+}
+
+std::filesystem::path AbsoluteLink(const fwl::testing::ScratchSettings& settings) {
+    const auto target = Dotfiles(settings) / "settings.reg";
+    fwl::testing::WriteFile(target, "REGEDIT4\n");
+    std::filesystem::create_symlink(target, settings.HivePath());
+    return target;
+}
+
+std::filesystem::path RelativeLink(const fwl::testing::ScratchSettings& settings) {
+    const auto target = Dotfiles(settings) / "settings.reg";
+    fwl::testing::WriteFile(target, "REGEDIT4\n");
+    std::filesystem::create_symlink("../../dotfiles/settings.reg", settings.HivePath());
+    return target;
+}
+
+std::filesystem::path LinkToALink(const fwl::testing::ScratchSettings& settings) {
+    const auto target = Dotfiles(settings) / "settings.reg";
+    fwl::testing::WriteFile(target, "REGEDIT4\n");
+    std::filesystem::create_symlink("settings.reg", Dotfiles(settings) / "current.reg");
+    std::filesystem::create_symlink(Dotfiles(settings) / "current.reg", settings.HivePath());
+    return target;
+}
+
+std::filesystem::path LinkToNothingYet(const fwl::testing::ScratchSettings& settings) {
+    const auto target = Dotfiles(settings) / "settings.reg";
+    std::filesystem::create_symlink(target, settings.HivePath());
+    return target;
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedHiveTest,
+                         ::testing::Values(LinkCase{"Absolute", AbsoluteLink},
+                                           LinkCase{"Relative", RelativeLink},
+                                           LinkCase{"ToALink", LinkToALink},
+                                           LinkCase{"ToNothingYet", LinkToNothingYet}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The mode bits decide, for the superuser too, who could write anyway.
+TEST_F(HiveReliabilityTest, AReadOnlyHiveIsNotWritten) {
+    ASSERT_TRUE(BriskoRegistry().SaveKey("old", "Preferences", "A"));
+    ASSERT_EQ(chmod(m_settings.HivePath().c_str(), 0444), 0);
+    const std::string before = fwl::testing::ReadFile(m_settings.HivePath());
+
+    auto registry = BriskoRegistry();
+    EXPECT_FALSE(registry.SaveKey("new", "Preferences", "A"));
+    EXPECT_FALSE(registry.SaveKey("new", "Other", "B"));
+    EXPECT_FALSE(registry.DeleteKey("Preferences"));
+    EXPECT_EQ(registry.GetKey("Preferences", "A", "default"), "old");
+    EXPECT_EQ(fwl::testing::ReadFile(m_settings.HivePath()), before);
+    struct stat status {};
+    ASSERT_EQ(stat(m_settings.HivePath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+}
+
+TEST_F(HiveReliabilityTest, ARewriteKeepsTheHivesMode) {
+    ASSERT_TRUE(BriskoRegistry().SaveKey("old", "Preferences", "A"));
+    ASSERT_EQ(chmod(m_settings.HivePath().c_str(), 0640), 0);
+    ASSERT_TRUE(BriskoRegistry().SaveKey("new", "Preferences", "A"));
+    struct stat status {};
+    ASSERT_EQ(stat(m_settings.HivePath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 } // namespace

@@ -174,6 +174,34 @@ TEST_F(RegistryApiTest, NamesTheTextFormCannotHoldAreRefused) {
               ERROR_INVALID_PARAMETER);
 }
 
+// The platform's limits: key names of 255 characters, 512 levels.
+TEST_F(RegistryApiTest, KeysBeyondTheLimitsAreRefused) {
+    std::string deepest = "k";
+    for (int i = 1; i < 512; ++i) {
+        deepest += "\\k";
+    }
+    const struct {
+        const char* name;
+        std::string path;
+        LONG result;
+    } cases[] = {
+        {"longest name", "Software\\" + std::string(255, 'n'), ERROR_SUCCESS},
+        {"name too long", "Software\\" + std::string(256, 'n'), ERROR_INVALID_PARAMETER},
+        {"deepest path", deepest, ERROR_SUCCESS},
+        {"path too deep", deepest + "\\k", ERROR_INVALID_PARAMETER},
+    };
+    for (const auto& row : cases) {
+        HKEY key = nullptr;
+        EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, row.path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  row.result)
+            << row.name;
+        RegCloseKey(key);
+        EXPECT_EQ(fwl::testing::KeyExists(HKEY_CURRENT_USER, row.path), row.result == ERROR_SUCCESS)
+            << row.name;
+    }
+}
+
 class MachineHiveTest : public RegistryApiTest {
 protected:
     void SetUp() override {

@@ -64,4 +64,16 @@ private:
     std::string m_keyValue;
 };
 
+// What the last read of the per-user settings in this process found. A line
+// of the settings file that cannot be read is skipped and the rest is used;
+// the file as it was is then kept beside it as a copy, before anything
+// rewrites it, so that the user can be told where. Always clean where the
+// settings live in the system's own registry.
+struct SettingsReadReport {
+    bool blnSkippedLines = false;
+    std::string strCopyPath; // empty when no copy could be made
+};
+
+FWLREGISTRY_EXPORT SettingsReadReport LastSettingsRead();
+
 } // namespace fwl

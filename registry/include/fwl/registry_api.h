@@ -7,9 +7,15 @@
 //   HKEY_CURRENT_USER   ${XDG_CONFIG_HOME:-$HOME/.config}/fwl-registry/HKEY_CURRENT_USER.reg
 //   HKEY_LOCAL_MACHINE  /etc/fwl-registry/HKEY_LOCAL_MACHINE.reg (read only)
 // A handle names a key by its path and re-reads the hive on every call, so it
-// always sees what other processes wrote. Every change re-reads the hive under
-// an inter-process lock and replaces it atomically, so concurrent writers
-// lose nothing and an interrupted writer leaves the previous hive in place.
+// always sees what other processes wrote; reads take no lock. Every change
+// re-reads the hive under an inter-process lock and replaces it atomically
+// (through a symbolic link, its target), so concurrent writers lose nothing
+// and an interrupted writer leaves the previous hive in place. The wait for
+// the lock is bounded: a writer stuck holding it makes changes fail with
+// ERROR_TIMEOUT after a few seconds, never hang. A hive whose mode does not
+// allow writing is not writable. Lines of a hive file that cannot be read
+// are skipped and the rest is used (see LastSettingsRead in fwl/registry.h).
+// Key names are at most 255 characters and paths at most 512 levels deep.
 // Key and value names compare without regard to ASCII letter case and keep
 // the spelling they were created with. Nothing here throws.
 //
@@ -45,9 +51,10 @@ inline constexpr LONG ERROR_OUTOFMEMORY = 14;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_BAD_PATHNAME = 161;
 inline constexpr LONG ERROR_MORE_DATA = 234;
-inline constexpr LONG ERROR_BADDB = 1009;              // the hive cannot be parsed
+inline constexpr LONG ERROR_BADDB = 1009; // not given here: a damaged hive is read without its damaged lines
 inline constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016; // the hive or its folder cannot be read or written
 inline constexpr LONG ERROR_KEY_DELETED = 1018;        // the handle's key is gone
+inline constexpr LONG ERROR_TIMEOUT = 1460;            // another process held the hive's lock too long
 
 // Access rights.
 inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
@@ -90,7 +97,9 @@ FWLREGISTRY_EXPORT LONG RegQueryValueEx(HKEY hKey, const char* lpValueName, DWOR
                                         BYTE* lpData, DWORD* lpcbData) noexcept;
 
 // Opens the key below hKey, creating every missing level of the path first.
-// lpClass and lpSecurityAttributes are accepted and ignored.
+// A name longer than 255 characters or a path deeper than 512 levels gives
+// ERROR_INVALID_PARAMETER. lpClass and lpSecurityAttributes are accepted and
+// ignored.
 FWLREGISTRY_EXPORT LONG RegCreateKeyEx(HKEY hKey, const char* lpSubKey, DWORD Reserved, char* lpClass,
                                        DWORD dwOptions, REGSAM samDesired, const void* lpSecurityAttributes,
                                        HKEY* phkResult, DWORD* lpdwDisposition) noexcept;

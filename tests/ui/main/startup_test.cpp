@@ -1,6 +1,7 @@
 // Start-up end to end: the data file read or the warning shown, the splash
 // shown, the main window loaded hidden and shown when the splash closes.
 
+#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -174,6 +175,37 @@ TEST_F(StartUpTest, UnreadableDataFileIsReportedAndTheProgramGoesOn) {
 
     ASSERT_NE(MainWindow(), nullptr);
     EXPECT_EQ(MainWindow()->Panel().cboCategory->ListCount(), 0);
+}
+
+// A settings file with a line that cannot be read: the user is told once,
+// before the splash, which copy keeps the file as it was; the readable
+// settings are used.
+TEST_F(StartUpTest, UnreadableSettingsAreReportedOnceWithTheKeptCopy) {
+    const QString folder = m_home.path() + QStringLiteral("/.config/fwl-registry");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray text =
+        "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Fenwood Labs\\Brisko\\Preferences]\r\n"
+        "\"DecPlacesResult\"=\"7\"\r\nDecPlacesValue 6\r\n";
+    QFile hive(folder + QStringLiteral("/HKEY_CURRENT_USER.reg"));
+    ASSERT_TRUE(hive.open(QIODevice::WriteOnly));
+    hive.write(text);
+    hive.close();
+
+    StartUp(DataFilePath());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("HKEY_CURRENT_USER.reg.corrupt-*")});
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = folder + QLatin1Char('/') + copies[0];
+    EXPECT_EQ(messages[0].text, QStringLiteral("Some settings could not be read and were left out.\r"
+                                               "The settings file as it was is kept in ") +
+                                    copy + QStringLiteral("."));
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), text);
+    EXPECT_EQ(objPreferences->DecPlacesResult(), 7);
+    EXPECT_EQ(objPreferences->DecPlacesValue(), 3);
 }
 
 } // namespace
