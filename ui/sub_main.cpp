@@ -14,6 +14,7 @@
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
 #include "ui/splash/frm_splash.h"
+#include "ui/splash/html_help.h"
 
 namespace brisko {
 std::shared_ptr<Preferences> objPreferences;
@@ -28,8 +29,13 @@ QPointer<frmSplash> g_splash;
 
 void WarnDataFileUnreadable(const std::string& path) {
     const QString text = FromLocal8Bit(DataFileWarningText(path));
-    // Help takes the user to the page that offers the file.
-    if (ShowMessage(nullptr, text, MessageIcon::Warning, MessageButtons::OkHelp) == MessageAnswer::Help)
+    if (ShowMessage(nullptr, text, MessageIcon::Warning, MessageButtons::OkHelp) != MessageAnswer::Help)
+        return;
+    // Help opens the help's first topic, which says where the data file
+    // belongs; without a help file, the page that offers the data file.
+    if (HelpFileExists())
+        ShowHelpTopic(nullptr, kHelpContextBrisko);
+    else
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(kDataDownloadAddress)));
 }
 
@@ -65,6 +71,7 @@ frmMain* MainWindow() { return g_mainWindow; }
 frmSplash* SplashWindow() { return g_splash; }
 
 void ReleaseMain() {
+    ReleaseHelp();
     delete g_splash;
     delete g_mainWindow;
     objConverter.reset();

@@ -30,6 +30,7 @@
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
 #include "ui/resources/resources.h"
+#include "ui/splash/html_help.h"
 
 namespace brisko::ui {
 namespace {
@@ -162,14 +163,14 @@ void frmMain::CreateControls() {
 
 void frmMain::WireCommands() {
     connect(m_menu.mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    ConnectHelpMenu(m_menu, this);
     connect(m_panel->cmdAddToList, &QToolButton::clicked, this,
             [this] { AddListEntry(m_panel->txtValue->text(), m_panel->txtResult->text()); });
 
-    // The list files, printing, options and help come with their own work;
+    // The list files, printing, options and About come with their own work;
     // until then their entries are there but cannot be chosen.
     for (QAction* action : {m_menu.mnuFileNew, m_menu.mnuFileOpen, m_menu.mnuFileSave, m_menu.mnuFileSaveAs,
-                            m_menu.mnuFilePrint, m_menu.mnuToolsOptions, m_menu.mnuHelpBrisko,
-                            m_menu.mnuHelpAbbreviations, m_menu.mnuHelpQuickStart, m_menu.mnuHelpAbout})
+                            m_menu.mnuFilePrint, m_menu.mnuToolsOptions, m_menu.mnuHelpAbout})
         action->setEnabled(false);
     for (QAction* action : m_menu.mnuFileMRU)
         action->setEnabled(false);

@@ -66,9 +66,9 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
         {"mnuFilePrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), false},
         {"mnuFileExit", "E&xit", QKeySequence(), true},
         {"mnuToolsOptions", "&Options...", QKeySequence(), false},
-        {"mnuHelpBrisko", "Brisko Help...", QKeySequence(Qt::Key_F1), false},
-        {"mnuHelpAbbreviations", "A&bbreviations...", QKeySequence(), false},
-        {"mnuHelpQuickStart", "&Quick Start...", QKeySequence(), false},
+        {"mnuHelpBrisko", "Brisko Help...", QKeySequence(Qt::Key_F1), true},
+        {"mnuHelpAbbreviations", "A&bbreviations...", QKeySequence(), true},
+        {"mnuHelpQuickStart", "&Quick Start...", QKeySequence(), true},
         {"mnuHelpAbout", "&About Brisko...", QKeySequence(), false},
     };
     for (const auto& e : entries) {

@@ -1,0 +1,78 @@
+#include "ui/splash/html_help.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "app/path_functions.h"
+#include "ui/main/main_menu.h"
+#include "ui/platform/local_text.h"
+#include "ui/splash/help_window.h"
+
+namespace brisko::ui {
+namespace {
+
+const QString kHelpFileName = QStringLiteral("brisko.chm");
+
+// The help window opened before there is a main window (from the data-file
+// warning at start).
+QPointer<HelpWindow> g_ownerlessHelp;
+
+HelpWindow* HelpWindowOf(QWidget* owner) {
+    if (HelpWindow* window = FindHelpWindow(owner))
+        return window;
+    auto* window = new HelpWindow(owner);
+    if (owner == nullptr) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        g_ownerlessHelp = window;
+    }
+    return window;
+}
+
+} // namespace
+
+QString HelpFilePath() {
+    const QString folder = FromLocal8Bit(ProgramFolder());
+    const QString beside = folder + QStringLiteral("/") + kHelpFileName;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    if (folder.endsWith(QStringLiteral("/bin"))) {
+        const QString shared = folder.chopped(4) + QStringLiteral("/share/brisko/") + kHelpFileName;
+        if (QFileInfo(shared).isFile())
+            return shared;
+    }
+    return beside;
+}
+
+bool HelpFileExists() { return QFileInfo(HelpFilePath()).isFile(); }
+
+HelpWindow* FindHelpWindow(QWidget* owner) {
+    if (owner == nullptr)
+        return g_ownerlessHelp;
+    return owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void ShowHelpTopic(QWidget* owner, int32_t lngContextID) {
+    HelpWindow* window = HelpWindowOf(owner);
+    window->ShowContext(HelpFilePath(), lngContextID);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ReleaseHelp() { delete g_ownerlessHelp.data(); }
+
+void ConnectHelpMenu(const MainMenu& menu, QWidget* owner) {
+    const std::pair<QAction*, int32_t> entries[] = {{menu.mnuHelpBrisko, kHelpContextBrisko},
+                                                    {menu.mnuHelpQuickStart, kHelpContextQuickStart},
+                                                    {menu.mnuHelpAbbreviations, kHelpContextAbbreviations}};
+    for (const auto& [action, context] : entries) {
+        action->setEnabled(true);
+        // The entry carries its context number, as a help-context property would.
+        action->setData(context);
+        QObject::connect(action, &QAction::triggered, owner,
+                         [owner, context = context] { ShowHelpTopic(owner, context); });
+    }
+}
+
+} // namespace brisko::ui
