@@ -1,6 +1,5 @@
 #include "ui/sub_main.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QUrl>
@@ -9,6 +8,7 @@
 
 #include "app/app_info.h"
 #include "app/conversion_data.h"
+#include "app/path_functions.h"
 #include "app/preferences.h"
 #include "ui/main/frm_main.h"
 #include "ui/platform/local_text.h"
@@ -41,7 +41,7 @@ void WarnDataFileUnreadable(const std::string& path) {
 
 } // namespace
 
-std::string DataFilePath() { return ToLocal8Bit(QCoreApplication::applicationDirPath()) + "/BriskoData.txt"; }
+std::string DataFilePath() { return ProgramFilePath("BriskoData.txt"); }
 
 void Main() { StartUp(DataFilePath()); }
 
