@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/package/brisko_<version>_<arch>.deb: a
+# Release build of its own (preset "package", prefix /usr, no tests), with
+# Debian's hardening flags, packed by CPack.
+# Install it with:  sudo apt install ./build/package/brisko_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh package
+
+# The compiler and linker flags Debian builds its own packages with
+# (fortified functions, stack protector, read-only relocations); CMake reads
+# them from the environment when it first configures the build folder.
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+
+rm -f build/package/brisko_*.deb
+scripts/build.sh package
+cpack --preset package
+ls build/package/brisko_*.deb
