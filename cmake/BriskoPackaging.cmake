@@ -16,20 +16,24 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Fenwood Labs <brisko@fenwoodlabs.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.fenwoodlabs.example/brisko")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop unit converter
- Brisko converts a value from one unit of measure to another: pick a
- category, two units and type the value. The result comes with the rule in
- plain words. Results collect in a numbered list that can be filled with a
- generated range, reordered, reformatted, saved, reopened and printed.
- .
- The package also holds the FWLUnitConverter and FWLRegistry libraries with
- their headers and CMake packages.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop unit converter")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brisko converts a value from one unit of measure to another: pick a
+category, two units and type the value. The result comes with the rule in
+plain words. Results collect in a numbered list that can be filled with a
+generated range, reordered, reformatted, saved, reopened and printed.
+
+The package also holds the FWLUnitConverter and FWLRegistry libraries with
+their headers and CMake packages.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The package's own libraries: a shlibs file for packages that link them,
-# and the ldconfig trigger that shared libraries in /usr/lib need.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-# dpkg-shlibdeps resolves the program's links to them inside the package.
+# dpkg-shlibdeps resolves the program's links to the package's own libraries
+# inside the build.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/lib)
+# For the package's own libraries: a shlibs file, so that packages linking
+# them depend on this one, and the ldconfig trigger that shared libraries in
+# /usr/lib need (a trigger rather than maintainer scripts calling ldconfig).
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/shlibs.in ${PROJECT_BINARY_DIR}/debian/shlibs @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/triggers ${PROJECT_BINARY_DIR}/debian/triggers COPYONLY)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/shlibs ${PROJECT_BINARY_DIR}/debian/triggers)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
