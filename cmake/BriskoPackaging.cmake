@@ -25,6 +25,9 @@ generated range, reordered, reformatted, saved, reopened and printed.
 The package also holds the FWLUnitConverter and FWLRegistry libraries with
 their headers and CMake packages.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins at run time, so no link names them; without
+# them (Qt only recommends them) the program cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # dpkg-shlibdeps resolves the program's links to the package's own libraries
 # inside the build.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/lib)

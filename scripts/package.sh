@@ -17,4 +17,14 @@ export CXXFLAGS LDFLAGS
 rm -f build/package/brisko_*.deb
 scripts/build.sh package
 cpack --preset package
-ls build/package/brisko_*.deb
+deb=$(ls build/package/brisko_*.deb)
+
+# CPack adds maintainer scripts that run ldconfig for libraries in /usr/lib;
+# the package's ldconfig trigger already does that. Without them, removing
+# the package leaves nothing behind, not even dpkg's record of it.
+repack=$(mktemp -d)
+trap 'rm -rf "$repack"' EXIT
+dpkg-deb -R "$deb" "$repack/root"
+rm -f "$repack/root/DEBIAN/postinst" "$repack/root/DEBIAN/postrm"
+dpkg-deb --root-owner-group -b "$repack/root" "$deb" >/dev/null
+echo "$deb"
