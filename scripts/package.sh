@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/package/brisko_<version>_<arch>.deb: a
-# Release build of its own (preset "package", prefix /usr, no tests), with
-# Debian's hardening flags, packed by CPack.
+# Release build of its own (preset "package": prefix /usr, no tests, -O2 as
+# Debian builds its packages), with Debian's hardening flags, packed by CPack.
 # Install it with:  sudo apt install ./build/package/brisko_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
