@@ -204,4 +204,24 @@ std::string ProgramFolder() {
     return slash == 0 ? std::string("/") : target.substr(0, slash);
 }
 
+std::string ProgramFilePath(const std::string& strProgramFolder, const std::string& strName) {
+    const std::string beside = JoinPath(strProgramFolder, strName);
+    if (IsOrdinaryFile(beside))
+        return beside;
+    std::string folder = strProgramFolder;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    constexpr std::string_view kBin = "/bin";
+    const bool inBin =
+        folder == "bin" || (folder.size() >= kBin.size() &&
+                            std::string_view(folder).substr(folder.size() - kBin.size()) == kBin);
+    if (!inBin)
+        return beside;
+    // "<prefix>/bin" and "bin" (relative to the current folder) alike.
+    const std::string prefix = folder.substr(0, folder.size() - 3);
+    return prefix + "share/brisko/" + strName;
+}
+
+std::string ProgramFilePath(const std::string& strName) { return ProgramFilePath(ProgramFolder(), strName); }
+
 } // namespace brisko

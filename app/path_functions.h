@@ -9,8 +9,8 @@
 //    dialog asks before it accepts a default folder.
 //  - HomeFolder, DocumentsFolder: where a list-file dialog starts when the
 //    user chose no folder and no list file is open.
-//  - ProgramFolder: where the program's own files (the data file, the help
-//    file) lie.
+//  - ProgramFolder, ProgramFilePath: where the program's own files (the
+//    data file, the help file) lie.
 //
 // Paths are bytes, separated by "/". A "hidden" file is one whose name
 // begins with a dot.
@@ -45,5 +45,15 @@ std::string DocumentsFolder();
 // The folder of the running executable, without a trailing "/"; "." when the
 // system cannot tell.
 std::string ProgramFolder();
+
+// Where the program's own file strName is: in strProgramFolder (the build
+// puts it beside the executable); failing that, when strProgramFolder is a
+// "bin" folder, in the share/brisko/ folder of the same prefix, where an
+// installed program has it. The path looked at last when strName is in
+// neither place, so that a warning names the place it was expected.
+std::string ProgramFilePath(const std::string& strProgramFolder, const std::string& strName);
+
+// ProgramFilePath for the folder of the running executable.
+std::string ProgramFilePath(const std::string& strName);
 
 } // namespace brisko

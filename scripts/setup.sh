@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Brisko needs, and only
 # those that are missing, so that a second run costs a few dpkg queries.
+# Usage: scripts/setup.sh [package]   ("package" adds what building the Debian
+# package and checking it needs: dpkg-shlibdeps, lintian and the validators)
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
     clang libclang-rt-14-dev
     fp-utils libchm-dev
 )
+if [ "${1:-}" = package ]; then
+    packages+=(dpkg-dev file lintian appstream desktop-file-utils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

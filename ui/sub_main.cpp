@@ -55,7 +55,7 @@ void TellSettingsSkipped(const Preferences& preferences) {
 // The program's folder comes from the file system as bytes: a folder name
 // that is not valid UTF-8 (".../caf\xE9/bin") would not survive a round trip
 // through a QString.
-std::string DataFilePath() { return ProgramFolder() + "/BriskoData.txt"; }
+std::string DataFilePath() { return ProgramFilePath("BriskoData.txt"); }
 
 void Main() { StartUp(DataFilePath()); }
 

@@ -3,8 +3,9 @@
 // Start-up of the program. Main() runs once, before the event loop:
 //  1. the settings object, with every stored setting read;
 //  2. the converter, empty;
-//  3. the conversion data file beside the executable read into it (a warning
-//     when that fails; the program goes on with what it has);
+//  3. the conversion data file read into it (beside the executable, or in
+//     share/brisko/ of an installed program; a warning when that fails; the
+//     program goes on with what it has);
 //  4. the splash window shown and prepared;
 //  5. the main window loaded, hidden, and its caption set.
 // The main window appears when the splash window closes. The two objects live
@@ -34,7 +35,9 @@ void Main();
 // Main's steps with the data file given (tests and benchmarks use their own).
 void StartUp(const std::string& strDataFile);
 
-// The program's folder followed by the data file's name.
+// Where the data file is looked for (ProgramFilePath): beside the
+// executable, else in share/brisko/ of the prefix the executable's bin/
+// folder belongs to.
 std::string DataFilePath();
 
 // The windows Main created; null before Main and after ReleaseMain.

@@ -186,5 +186,36 @@ TEST_F(PathFunctionsTest, ProgramFolderHoldsTheRunningTestAndTheDataFile) {
         << "the build copies the data file beside the programs";
 }
 
+// Beside the executable first; for a program in a bin/ folder, the prefix's
+// share/brisko/ next; otherwise the place looked at last, so a warning names
+// where the file was expected.
+TEST_F(PathFunctionsTest, ProgramFilesAreBesideTheProgramElseInTheSharedFolder) {
+    WriteFile("dev/bin/BriskoData.txt", "x");           // a build tree: beside the program
+    WriteFile("usr/bin/brisko", "x");                   // an installed program
+    WriteFile("usr/share/brisko/BriskoData.txt", "x");  // ... and its files
+    WriteFile("both/bin/BriskoData.txt", "x");          // beside wins over shared
+    WriteFile("both/share/brisko/BriskoData.txt", "x"); //
+    WriteFile("opt/share/brisko/BriskoData.txt", "x");  // not a bin/ folder: never shared
+    std::filesystem::create_directories(Scratch("folder/bin/BriskoData.txt"));
+    struct Row {
+        const char* folder; // program folder, below the scratch folder
+        const char* found;  // the path given back, below the scratch folder
+    };
+    const Row rows[] = {
+        {"dev/bin", "dev/bin/BriskoData.txt"},
+        {"usr/bin", "usr/share/brisko/BriskoData.txt"},
+        {"usr/bin/", "usr/share/brisko/BriskoData.txt"},
+        {"both/bin", "both/bin/BriskoData.txt"},
+        {"empty/bin", "empty/share/brisko/BriskoData.txt"},
+        {"opt", "opt/BriskoData.txt"},
+        {"usr/sbin", "usr/sbin/BriskoData.txt"},
+        {"folder/bin", "folder/share/brisko/BriskoData.txt"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ProgramFilePath(Scratch(row.folder), "BriskoData.txt"), Scratch(row.found)) << row.folder;
+    EXPECT_EQ(ProgramFilePath("/bin", "brisko.chm"), "/share/brisko/brisko.chm");
+    EXPECT_EQ(ProgramFilePath(ProgramFolder() + "/", "BriskoData.txt"), ProgramFolder() + "/BriskoData.txt");
+}
+
 } // namespace
 } // namespace brisko

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <string>
+
 #include "app/path_functions.h"
 #include "ui/main/main_menu.h"
 #include "ui/platform/local_text.h"
@@ -12,7 +14,7 @@
 namespace brisko::ui {
 namespace {
 
-const QString kHelpFileName = QStringLiteral("brisko.chm");
+const std::string kHelpFileName = "brisko.chm";
 
 // The help window opened before there is a main window (from the data-file
 // warning at start).
@@ -31,18 +33,7 @@ HelpWindow* HelpWindowOf(QWidget* owner) {
 
 } // namespace
 
-QString HelpFilePath() {
-    const QString folder = FromLocal8Bit(ProgramFolder());
-    const QString beside = folder + QStringLiteral("/") + kHelpFileName;
-    if (QFileInfo(beside).isFile())
-        return beside;
-    if (folder.endsWith(QStringLiteral("/bin"))) {
-        const QString shared = folder.chopped(4) + QStringLiteral("/share/brisko/") + kHelpFileName;
-        if (QFileInfo(shared).isFile())
-            return shared;
-    }
-    return beside;
-}
+QString HelpFilePath() { return FromLocal8Bit(ProgramFilePath(kHelpFileName)); }
 
 bool HelpFileExists() { return QFileInfo(HelpFilePath()).isFile(); }
 

@@ -24,9 +24,9 @@ inline constexpr int32_t kHelpContextBrisko = IDH_BRISKO_HELP;
 inline constexpr int32_t kHelpContextQuickStart = IDH_QUICK_START;
 inline constexpr int32_t kHelpContextAbbreviations = IDH_ABBREVIATIONS;
 
-// Where the help file is: beside the executable; for an installed program
-// without it there (executable in <prefix>/bin/), <prefix>/share/brisko/.
-// The path beside the executable when it is in neither place.
+// Where the help file is: the same rule as for the data file
+// (ProgramFilePath): beside the executable; for an installed program without
+// it there (executable in <prefix>/bin/), <prefix>/share/brisko/.
 QString HelpFilePath();
 bool HelpFileExists();
 

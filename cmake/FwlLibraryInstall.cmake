@@ -1,0 +1,31 @@
+# Installs one of the FWL shared libraries so that another project can use it
+# with find_package(<package>): the library (with its SONAME links), its
+# public headers (the checked-in ones and the generated export header), and a
+# CMake package with the imported target Fwl::<export_name>, the same name
+# the build tree's alias has.
+include(CMakePackageConfigHelpers)
+
+function(fwl_install_library target package export_name)
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
+    install(TARGETS ${target} EXPORT ${package}Targets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/fwl ${CMAKE_CURRENT_BINARY_DIR}/include/fwl
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        FILES_MATCHING PATTERN "*.h")
+
+    set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${package})
+    install(EXPORT ${package}Targets NAMESPACE Fwl:: DESTINATION ${config_dir})
+    set(FWL_PACKAGE ${package})
+    set(FWL_PACKAGE_TARGET ${export_name})
+    configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/FwlPackageConfig.cmake.in
+        ${CMAKE_CURRENT_BINARY_DIR}/${package}Config.cmake
+        INSTALL_DESTINATION ${config_dir})
+    write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/${package}ConfigVersion.cmake
+        VERSION ${PROJECT_VERSION}
+        COMPATIBILITY SameMajorVersion)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${package}Config.cmake
+                  ${CMAKE_CURRENT_BINARY_DIR}/${package}ConfigVersion.cmake
+        DESTINATION ${config_dir})
+endfunction()

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/package/brisko_<version>_<arch>.deb: a
+# Release build of its own (preset "package": prefix /usr, no tests, -O2 as
+# Debian builds its packages), with Debian's hardening flags, packed by CPack.
+# Install it with:  sudo apt install ./build/package/brisko_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh package
+
+# The compiler and linker flags Debian builds its own packages with
+# (fortified functions, stack protector, read-only relocations); CMake reads
+# them from the environment when it first configures the build folder.
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+
+rm -f build/package/brisko_*.deb
+scripts/build.sh package
+cpack --preset package
+deb=$(ls build/package/brisko_*.deb)
+
+# CPack adds maintainer scripts that run ldconfig for libraries in /usr/lib;
+# the package's ldconfig trigger already does that. Without them, removing
+# the package leaves nothing behind, not even dpkg's record of it.
+repack=$(mktemp -d)
+trap 'rm -rf "$repack"' EXIT
+dpkg-deb -R "$deb" "$repack/root"
+rm -f "$repack/root/DEBIAN/postinst" "$repack/root/DEBIAN/postrm"
+dpkg-deb --root-owner-group -b "$repack/root" "$deb" >/dev/null
+echo "$deb"
