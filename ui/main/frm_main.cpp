@@ -13,12 +13,16 @@
 #include <QTreeView>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include <fwl/unit_converter.h>
 
 #include "app/app_info.h"
 #include "app/preferences.h"
 #include "ui/main/conversion_panel.h"
+#include "ui/main/list_commands.h"
+#include "ui/main/list_printer.h"
 #include "ui/main/pane_arranger.h"
 #include "ui/main/pane_layout.h"
 #include "ui/main/quick_list_panel.h"
@@ -48,6 +52,15 @@ constexpr double kDesignClientHeight = 6330;
 const char* const kImageKeys[] = {"New", "Open", "Save", "Print", "Preview", "NoDrop", "DragItem"};
 
 int32_t WholeTwips(double twips) { return static_cast<int32_t>(RoundTwips(twips)); }
+
+// The six visible columns' widths on screen, in twips, as printing shares
+// the band by them.
+PrintWidths ColumnWidthsInTwips(const QTreeView& view) {
+    PrintWidths widths{};
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] = PixelsToTwipsX(view.columnWidth(static_cast<int>(column)));
+    return widths;
+}
 
 } // namespace
 
@@ -186,16 +199,49 @@ void frmMain::WireCommands() {
         about.exec();
     });
 
-    // The list files and printing come with their own work; until then
-    // their entries are there but cannot be chosen.
-    for (QAction* action : {m_menu.mnuFileNew, m_menu.mnuFileOpen, m_menu.mnuFileSave, m_menu.mnuFileSaveAs,
-                            m_menu.mnuFilePrint})
-        action->setEnabled(false);
-    for (QAction* action : m_menu.mnuFileMRU)
-        action->setEnabled(false);
-    for (QAction* action : ToolbarKeys.All())
-        action->setEnabled(false);
+    WireListCommands();
     m_panel->cmdFillList->setToolTip(QStringLiteral("Fills the list with a range of conversions"));
+}
+
+void frmMain::WireListCommands() {
+    ListDocument document{[this]() -> const std::vector<ResultsModel::Row>& { return m_list->Rows(); },
+                          [this](std::vector<ResultsModel::Row> rows) {
+                              m_list->Clear();
+                              m_list->AppendRows(std::move(rows));
+                          },
+                          [this] { return m_list->ListChanged(); },
+                          [this](bool blnChanged) { m_list->SetListChanged(blnChanged); },
+                          [this] { UpdateCaption(); },
+                          [this] {
+                              RefreshRecentFiles();
+                          }};
+    m_listCommands = std::make_unique<ListCommands>(m_preferences, std::move(document), this);
+
+    connect(m_menu.mnuFileNew, &QAction::triggered, this, &frmMain::NewList);
+    connect(m_menu.mnuFileOpen, &QAction::triggered, this, [this] { OpenList(std::string()); });
+    connect(m_menu.mnuFileSave, &QAction::triggered, this,
+            [this] { SaveList(m_preferences.DataFile(), false); });
+    connect(m_menu.mnuFileSaveAs, &QAction::triggered, this, [this] { m_listCommands->SaveListAs(); });
+    connect(m_menu.mnuFilePrint, &QAction::triggered, this, &frmMain::PrintList);
+    connect(m_menu.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::PreviewList);
+    for (int i = 1; i <= 4; ++i) {
+        // The path is read at the click: the entries move with every open and save.
+        connect(m_menu.mnuFileMRU[i - 1], &QAction::triggered, this,
+                [this, i] { OpenList(m_preferences.MRU(static_cast<uint8_t>(i))); });
+    }
+    connect(Toolbar1, &QToolBar::actionTriggered, this, &frmMain::ButtonClick);
+}
+
+void frmMain::ButtonClick(const QAction* button) {
+    const QString key = button->data().toString();
+    if (key == QLatin1String("New"))
+        NewList();
+    else if (key == QLatin1String("Open"))
+        OpenList(std::string());
+    else if (key == QLatin1String("Save"))
+        SaveList(m_preferences.DataFile(), false);
+    else if (key == QLatin1String("Print"))
+        PrintList();
 }
 
 void frmMain::RegisterDropTargets() {
@@ -261,6 +307,7 @@ void frmMain::SetupToolbar() {
     // A button whose picture is missing keeps its text instead.
     for (QAction* button : ToolbarKeys.All())
         button->setIcon(ImageList1.value(button->data().toString()));
+    m_menu.mnuFilePrintPreview->setIcon(ImageList1.value(QStringLiteral("Preview")));
 }
 
 void frmMain::SetupResultColumns() {
@@ -274,13 +321,13 @@ void frmMain::SetupResultColumns() {
 }
 
 void frmMain::RefreshRecentFiles() {
-    for (int i = 1; i <= 4; ++i) {
-        QAction* entry = m_menu.mnuFileMRU[i - 1];
-        const std::string& path = m_preferences.MRU(static_cast<uint8_t>(i));
-        entry->setText(QStringLiteral("&") + QString::number(i) + QStringLiteral(" ") + FromLocal8Bit(path));
-        entry->setVisible(!path.empty());
+    const auto entries = RecentFileEntries(m_preferences);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* entry = m_menu.mnuFileMRU[static_cast<int>(i)];
+        entry->setText(entries[i].strCaption);
+        entry->setVisible(entries[i].blnVisible);
     }
-    m_menu.mnuFileSep2->setVisible(m_menu.mnuFileMRU[0]->isVisible());
+    m_menu.mnuFileSep2->setVisible(entries[0].blnVisible);
 }
 
 void frmMain::RestoreWindowSettings() {
@@ -332,13 +379,8 @@ void frmMain::SaveWindowSettings() {
     m_preferences.UpdateApplicationPreferences();
 }
 
-bool frmMain::SaveList() {
-    // Lists cannot be saved to files yet, so there is nothing to offer.
-    return true;
-}
-
 void frmMain::closeEvent(QCloseEvent* event) {
-    const bool mayClose = SaveList();
+    const bool mayClose = SaveList(m_preferences.DataFile(), true);
     SaveWindowSettings();
     if (mayClose)
         event->accept();
@@ -369,6 +411,20 @@ bool frmMain::AddListEntry(const QString& strValue, const QString& strResult) {
 void frmMain::FormatList(bool blnAll, uint8_t bytDecPlacesValue, uint8_t bytDecPlacesResult,
                          uint8_t bytUseSciBig, uint8_t bytUseSciSmall) {
     m_list->FormatList(blnAll, bytDecPlacesValue, bytDecPlacesResult, bytUseSciBig, bytUseSciSmall);
+}
+
+bool frmMain::SaveList(const std::string& strFile, bool blnPrompt) {
+    return m_listCommands->SaveList(strFile, blnPrompt);
+}
+
+void frmMain::NewList() { m_listCommands->NewList(); }
+
+void frmMain::OpenList(const std::string& strFile) { m_listCommands->OpenList(strFile); }
+
+void frmMain::PrintList() { brisko::ui::PrintList(this, m_list->Rows(), ColumnWidthsInTwips(*lvwResults)); }
+
+void frmMain::PreviewList() {
+    brisko::ui::PreviewList(this, m_list->Rows(), ColumnWidthsInTwips(*lvwResults));
 }
 
 int frmMain::RowCount() const { return m_list->RowCount(); }

@@ -4,9 +4,11 @@
 // its move buttons, the splitter between them, the toolbar and the menus, and
 // runs the window's own sequences: the load (fill the panel, restore the
 // stored size, state, splitter and last selection), the caption, and the
-// close (store every window setting and write all settings out, on every
-// close attempt). The work behind the controls lives in the pieces it owns:
-// ConversionPanel with its QuickListPanel, PaneArranger, ResultsList.
+// close (offer to save unsaved list changes, then store every window setting
+// and write all settings out, on every close attempt). The work behind the
+// controls lives in the pieces it owns: ConversionPanel with its
+// QuickListPanel, PaneArranger, ResultsList, and ListCommands over the list;
+// printing is list_printer.h's.
 //
 // Sizes: the stored outer width and height are the window's size as Qt
 // reports it (the window manager's frame is not ours to size). The pane
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/main/main_menu.h"
 
@@ -40,6 +43,7 @@ class Preferences;
 namespace brisko::ui {
 
 class ConversionPanel;
+class ListCommands;
 class PaneArranger;
 class QuickListPanel;
 class ResultsList;
@@ -79,6 +83,17 @@ public:
     int RowCount() const;
     bool ListChanged() const;
 
+    // The list as a document (ListCommands): true from SaveList when the
+    // caller may go on; "" asks for a file.
+    bool SaveList(const std::string& strFile, bool blnPrompt);
+    void NewList();
+    void OpenList(const std::string& strFile);
+    // Print sends the list to the default printer without asking anything;
+    // Print Preview shows the same pages first. Both lay the columns out by
+    // lvwResults' widths at the moment.
+    void PrintList();
+    void PreviewList();
+
     ConversionPanel& Panel() { return *m_panel; }
     PaneArranger& Panes() { return *m_panes; }
     const MainMenu& Menu() const { return m_menu; }
@@ -106,9 +121,10 @@ private:
     void Load();
     void CreateControls();
     void WireCommands();
+    void WireListCommands();
     void RegisterDropTargets();
-    // Offers to save unsaved list changes; false cancels the close.
-    bool SaveList();
+    // The toolbar's ButtonClick: the button's key picks the command.
+    void ButtonClick(const QAction* button);
     void ArrangeForClientSize();
 
     Preferences& m_preferences;
@@ -120,6 +136,7 @@ private:
     std::unique_ptr<PaneArranger> m_panes;
     QuickListPanel* m_quickList = nullptr;
     ResultsList* m_list = nullptr;
+    std::unique_ptr<ListCommands> m_listCommands;
     bool m_loaded = false;
 };
 

@@ -46,6 +46,8 @@ MainMenu CreateMainMenu(QMainWindow* window) {
     menu.mnuFile->addSeparator();
     menu.mnuFilePrint =
         AddEntry(menu.mnuFile, "mnuFilePrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    menu.mnuFilePrintPreview =
+        AddEntry(menu.mnuFile, "mnuFilePrintPreview", QStringLiteral("Print Pre&view..."));
     menu.mnuFileSep2 = menu.mnuFile->addSeparator();
     menu.mnuFileSep2->setObjectName(QStringLiteral("mnuFileSep2"));
     for (int i = 1; i <= 4; ++i) {

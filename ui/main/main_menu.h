@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window's menu bar and toolbar actions. The window wires each
-// entry to its work; entries whose work is not there yet stay disabled.
+// entry to its work.
 
 #include <QList>
 
@@ -19,6 +19,7 @@ struct MainMenu {
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFilePrint = nullptr;
+    QAction* mnuFilePrintPreview = nullptr;
     QAction* mnuFileSep2 = nullptr;
     QList<QAction*> mnuFileMRU; // entries 1 to 4, at index 0 to 3
     QAction* mnuFileExit = nullptr;

@@ -25,46 +25,11 @@ using Row = ResultsModel::Row;
 const PrintWidths kDefaultWidths = {480, 1320, 840, 600, 960, 600};
 constexpr double kHalfPoint = 0.5;
 
-struct Word {
-    double x = 0; // points from the left of the paper
-    double y = 0; // points from the top of the paper
-    QString text;
-};
-using Page = std::vector<Word>;
-
-// The words of every page, as pdftotext -bbox places them.
-std::vector<Page> ReadPdf(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) must be installed";
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    std::vector<Page> pages;
-    static const QRegularExpression tag(QStringLiteral(
-        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"));
-    for (auto match = tag.globalMatch(html); match.hasNext();) {
-        const auto found = match.next();
-        if (found.captured(0) == QStringLiteral("<page "))
-            pages.emplace_back();
-        else if (!pages.empty())
-            pages.back().push_back(
-                {found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3)});
-    }
-    return pages;
-}
-
 std::string PdfFonts(const QString& pdf) {
     QProcess pdffonts;
     pdffonts.start(QStringLiteral("pdffonts"), {pdf});
     pdffonts.waitForFinished(30000);
     return pdffonts.readAllStandardOutput().toStdString();
-}
-
-std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
 }
 
 std::vector<Row> RowsOfOneWordTexts(int count) {

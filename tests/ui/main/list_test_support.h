@@ -1,10 +1,14 @@
 #pragma once
 
-// Helpers shared by the list-file and list-command tests: rows made from
-// short texts, whole files read and written as bytes, and work run in a child
+// Helpers shared by the list-file, list-command and printing tests: rows made
+// from short texts, whole files read and written as bytes, work run in a child
 // process (for limits such as RLIMIT_FSIZE that must not touch the test
-// program, and to drop root's right to ignore file permissions).
+// program, and to drop root's right to ignore file permissions), and printers
+// that print into PDFs read back with poppler's pdftotext -bbox.
 
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <signal.h>
 #include <sstream>
 #include <string>
@@ -129,6 +134,43 @@ inline void LimitFileSize(rlim_t limitBytes) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{limitBytes, limitBytes};
     ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A word on a printed page.
+struct Word {
+    double x = 0; // points from the left of the paper
+    double y = 0; // points from the top of the paper
+    QString text;
+};
+using Page = std::vector<Word>;
+
+// The words of every page, as pdftotext -bbox places them.
+inline std::vector<Page> ReadPdf(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) must be installed";
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    std::vector<Page> pages;
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"));
+    for (auto match = tag.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        if (found.captured(0) == QStringLiteral("<page "))
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().push_back(
+                {found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3)});
+    }
+    return pages;
+}
+
+// A printer that prints into a PDF file, on A4.
+inline std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
 }
 
 } // namespace brisko::ui::testing

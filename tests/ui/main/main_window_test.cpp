@@ -2,6 +2,7 @@
 // stores, and what the next start restores.
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QToolBar>
@@ -59,11 +60,12 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
         bool enabled;
     };
     const Entry entries[] = {
-        {"mnuFileNew", "&New List", QKeySequence(Qt::CTRL | Qt::Key_N), false},
-        {"mnuFileOpen", "&Open List...", QKeySequence(Qt::CTRL | Qt::Key_O), false},
-        {"mnuFileSave", "&Save List", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-        {"mnuFileSaveAs", "Save &As...", QKeySequence(), false},
-        {"mnuFilePrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+        {"mnuFileNew", "&New List", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {"mnuFileOpen", "&Open List...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {"mnuFileSave", "&Save List", QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {"mnuFileSaveAs", "Save &As...", QKeySequence(), true},
+        {"mnuFilePrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), true},
+        {"mnuFilePrintPreview", "Print Pre&view...", QKeySequence(), true},
         {"mnuFileExit", "E&xit", QKeySequence(), true},
         {"mnuToolsOptions", "&Options...", QKeySequence(), true},
         {"mnuHelpBrisko", "Brisko Help...", QKeySequence(Qt::Key_F1), true},
@@ -78,6 +80,19 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
         EXPECT_EQ(action->shortcut(), e.shortcut) << e.name;
         EXPECT_EQ(action->isEnabled(), e.enabled) << e.name;
     }
+    // The File menu top to bottom, "-" for a separator.
+    QStringList file;
+    for (QAction* entry : window->Menu().mnuFile->actions())
+        file.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+    EXPECT_EQ(file,
+              (QStringList{
+                  QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("-"),
+                  QStringLiteral("mnuFileSave"), QStringLiteral("mnuFileSaveAs"), QStringLiteral("-"),
+                  QStringLiteral("mnuFilePrint"), QStringLiteral("mnuFilePrintPreview"), QStringLiteral("-"),
+                  QStringLiteral("mnuFileMRU1"), QStringLiteral("mnuFileMRU2"), QStringLiteral("mnuFileMRU3"),
+                  QStringLiteral("mnuFileMRU4"), QStringLiteral("-"), QStringLiteral("mnuFileExit")}));
+    EXPECT_FALSE(window->Menu().mnuFilePrintPreview->icon().isNull());
+
     QStringList menus;
     for (QAction* menu : window->menuBar()->actions())
         menus.append(menu->text());
@@ -89,6 +104,7 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
         keys.append(button->data().toString());
         tips.append(button->toolTip());
         EXPECT_FALSE(button->icon().isNull()) << button->data().toString().toStdString();
+        EXPECT_TRUE(button->isEnabled()) << button->data().toString().toStdString();
     }
     EXPECT_EQ(keys, (QStringList{QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save"),
                                  QStringLiteral("Print")}));

@@ -2,11 +2,15 @@
 // "Fill List", Fill List's refusals, moving rows with the buttons, the
 // Delete key and the mouse, reformatting, and the full list.
 
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
 
 #include "main_window_fixture.h"
 #include "ui/main/list_numbering.h"
 #include "ui/main/results_list.h"
+#include "ui/options/frm_options.h"
 #include "ui/platform/control_drag.h"
 
 namespace brisko::ui::testing {
@@ -334,6 +338,31 @@ TEST_F(ResultsListTest, FormatListAllAndSelected) {
     EXPECT_EQ(Values(), Texts({"3.142", "a lot", "1.235E+3"})) << "text that is no number stays";
     EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.96", "", "376.28"}));
     EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(3));
+    EXPECT_TRUE(List().ListChanged());
+}
+
+TEST_F(ResultsListTest, ToolsOptionsReformatsTheWholeList) {
+    List().AppendRows({MadeRow(1, QStringLiteral("3.14159"), QStringLiteral("0.957557"))});
+    bool blnSeen = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* options = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        // The closing menu may hand the activation back to the main
+        // window on the offscreen platform; a user would click the dialog.
+        options->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([options] { return QApplication::activeWindow() == options; }));
+        blnSeen = true;
+        TypeInto(options->txtValue, QStringLiteral("3"));
+        TypeInto(options->txtResult, QStringLiteral("4"));
+        QTest::mouseClick(options->chkList, Qt::LeftButton, {}, QPoint(8, options->chkList->height() / 2));
+        QTest::mouseClick(options->cmdOK, Qt::LeftButton);
+    });
+    Key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Menu().mnuTools->isVisible(); }));
+    QTest::keyClick(window->Menu().mnuTools, Qt::Key_O);
+    EXPECT_TRUE(blnSeen);
+    EXPECT_EQ(Values(), Texts({"3.142"}));
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.9576"}));
     EXPECT_TRUE(List().ListChanged());
 }
 
