@@ -73,8 +73,8 @@ void StoreRealisticSettings() {
     for (uint8_t i = 0; i < 6; ++i)
         preferences.SetColWidth(i, 500 + 100 * i);
     preferences.SetLastCategory("Temperature");
-    preferences.SetLastFromUnit("degree Celsius (C)");
-    preferences.SetLastToUnit("degree Fahrenheit (F)");
+    preferences.SetLastFromUnit("Celsius (°C)");
+    preferences.SetLastToUnit("Fahrenheit (°F)");
     preferences.SetDecPlacesResult(4);
     preferences.SetDecPlacesFactor(6);
     preferences.UpdateApplicationPreferences();

@@ -57,6 +57,7 @@ QString Reformatted(const QString& text, uint8_t decPlaces, uint8_t useSciBig, u
 ResultsList::ResultsList(QTreeView* lvwResults, QPushButton* cmdMoveUp, QPushButton* cmdMoveDown)
     : QObject(lvwResults)
     , m_view(lvwResults)
+    , m_viewport(lvwResults->viewport())
     , m_model(new ResultsModel(this)) {
     m_view->setItemDelegate(new DropHighlightDelegate(m_dropTarget, this));
     m_view->viewport()->installEventFilter(this);
@@ -249,7 +250,7 @@ void ResultsList::RegisterDragEvents() {
 }
 
 bool ResultsList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_view->viewport())
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -94,6 +94,9 @@ private:
     void SetDropTarget(int row);
 
     QTreeView* m_view;
+    // Compared by address only: the view's own members must not be called
+    // while it is being destroyed, and its viewport still sends events then.
+    const QObject* m_viewport;
     ResultsModel* m_model;
     QPixmap m_dragItem;
     QPixmap m_noDrop;

@@ -162,6 +162,25 @@ TEST_F(ListPrinterTest, ThreeRowsPrintAtTheirTwips) {
     EXPECT_GE(std::count(fonts.begin(), fonts.end(), '\n'), 4) << "a bold and a regular font:\n" << fonts;
 }
 
+TEST_F(ListPrinterTest, NamesBeyondAsciiPrintAsShown) {
+    const QString pdf = Pdf("symbols.pdf");
+    const auto printer = PdfPrinter(pdf);
+    const std::vector<Row> rows = {
+        MakeRow(1, QStringLiteral("Temperature"), QStringLiteral("100"), QStringLiteral("\u00B0C"),
+                QStringLiteral("212"), QStringLiteral("\u00B0F")),
+        MakeRow(2, QStringLiteral("Length"), QStringLiteral("1"), QStringLiteral("\u00B5m"),
+                QStringLiteral("10,000"), QStringLiteral("\u00C5")),
+    };
+    ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
+
+    const QPointF origin = printer->pageRect(QPrinter::Point).topLeft();
+    const PrintColumns x = {1440, 2160, 4140, 5400, 6300, 7740};
+    const auto pages = ReadPdf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    for (int i = 0; i < 2; ++i)
+        ExpectLine(pages[0], origin, 1680 + 240 * i, x, Texts(rows[static_cast<std::size_t>(i)]));
+}
+
 TEST_F(ListPrinterTest, LongListContinuesOnTheNextPageUnderTheHeading) {
     const QString pdf = Pdf("long.pdf");
     const auto printer = PdfPrinter(pdf);
