@@ -108,6 +108,11 @@ private:
         }
         if (g_parked == parent())
             g_parked = nullptr;
+        // Focus that goes nowhere (cleared, or the control being destroyed
+        // with its window) leaves for no other control, and the handlers'
+        // owners may already be gone.
+        if (next == nullptr)
+            return;
         RunFocusLost();
     }
 };
