@@ -15,6 +15,7 @@
 #include "ui/platform/control_events.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/read_only_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
 
@@ -56,16 +57,6 @@ CaptionFrame* PlaceFrame(QWidget* parent, const char* name, const QString& capti
     auto* frame = Place<CaptionFrame>(parent, name, caption, left, top, width, height);
     frame->SetCaption(caption);
     return frame;
-}
-
-void MakeReadOnly(QLineEdit* box) {
-    box->setReadOnly(true);
-    // Read-only boxes wear the button face, so they do not look like fields
-    // to type in; they can still be focused with the mouse to copy from.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
-    box->setFocusPolicy(Qt::ClickFocus);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/read_only_box.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/up_down.h"
 
@@ -82,16 +83,6 @@ QCheckBox* PlaceCheckBox(CaptionFrame* frame, const char* name, const QString& c
         frame, name, TwipsRect(kLeft, top, PixelsToTwipsX(frame->width()) - kLeft - kGap, kCheckBoxHeight));
     check->setText(caption);
     return check;
-}
-
-void MakeReadOnly(QLineEdit* box) {
-    box->setReadOnly(true);
-    // Read-only boxes wear the button face, so they do not look like fields
-    // to type in; they can still be focused with the mouse to copy from.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
-    box->setFocusPolicy(Qt::ClickFocus);
 }
 
 // The exponent a hidden threshold box holds; it only ever holds whole numbers.
