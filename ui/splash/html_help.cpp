@@ -9,6 +9,7 @@
 #include "app/path_functions.h"
 #include "ui/main/main_menu.h"
 #include "ui/platform/local_text.h"
+#include "ui/platform/window_placement.h"
 #include "ui/splash/help_window.h"
 
 namespace brisko::ui {
@@ -24,6 +25,9 @@ HelpWindow* HelpWindowOf(QWidget* owner) {
     if (HelpWindow* window = FindHelpWindow(owner))
         return window;
     auto* window = new HelpWindow(owner);
+    // Left to the window manager, a help window can open partly below the
+    // screen's edge; it opens centred and whole instead.
+    PlaceCentred(window, window->size());
     if (owner == nullptr) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         g_ownerlessHelp = window;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -103,6 +104,22 @@ TEST_F(HelpWindowTest, F1AndTheHelpEntriesOpenTheirTopicsInOneWindow) {
     QPointer<HelpWindow> watched(help);
     CloseWindow();
     EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(HelpWindowTest, OpensWholeOnTheScreen) {
+    // The test screen is narrower than the help window's usual size.
+    Open();
+    Key(Qt::Key_F1);
+    HelpWindow* help = Help();
+    ASSERT_NE(help, nullptr);
+    const QRect available = help->screen()->availableGeometry();
+    // The window manager's frame is known only once the window is shown, and
+    // the window is placed again then.
+    QTest::qWaitFor([&] { return available.contains(help->frameGeometry()); }, 2000);
+    EXPECT_TRUE(available.contains(help->frameGeometry()))
+        << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height() << " on "
+        << available.width() << "x" << available.height();
 }
 
 TEST_F(HelpWindowTest, LinksContentsAndIndexOpenTopics) {
