@@ -9,6 +9,7 @@
 
 #include <fwl/number_text.h>
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -52,19 +53,24 @@ void DiscardLoaded(fwl::UnitConverter& objConverter, Preferences& objPreferences
     objPreferences.SetDataVersion(strVersionBefore);
 }
 
+// Every line of the file, read once: whether the file is UTF-8 is decided
+// from all of them before any is processed.
+std::vector<std::string> ReadLines(const std::string& strFile) {
+    FWLTextStream objStream;
+    objStream.OpenTextFile(strFile, 1, -1);
+    std::vector<std::string> lines;
+    while (!objStream.AtEndOfStream())
+        lines.push_back(objStream.ReadLine());
+    return lines;
+}
+
 // A data file that is not well-formed UTF-8 was written in the 8-bit code
 // page, and is read as such throughout: every name then reaches the converter,
 // and from it the windows, in the one form (UTF-8) that the windows hand back
 // when the user picks it. Deciding per line would let one file hold the same
 // name in two forms.
-bool IsUtf8File(const std::string& strFile) {
-    FWLTextStream objStream;
-    objStream.OpenTextFile(strFile, 1, -1);
-    while (!objStream.AtEndOfStream()) {
-        if (!IsValidUtf8(objStream.ReadLine()))
-            return false;
-    }
-    return true;
+bool IsUtf8File(const std::vector<std::string>& lines) {
+    return std::ranges::all_of(lines, [](const std::string& line) { return IsValidUtf8(line); });
 }
 
 // A line as UTF-8 text: without the byte-order mark that some editors put at
@@ -84,14 +90,13 @@ bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConve
         return false;
     const std::string strVersionBefore = objPreferences.DataVersion();
     try {
-        const bool blnUtf8File = IsUtf8File(strFile);
-        FWLTextStream objStream;
-        objStream.OpenTextFile(strFile, 1, -1);
+        std::vector<std::string> lines = ReadLines(strFile);
+        const bool blnUtf8File = IsUtf8File(lines);
         bool blnResult = false;
         bool blnFirstLine = true;
-        while (!objStream.AtEndOfStream()) {
+        for (std::string& strRawLine : lines) {
             const std::string strLine =
-                LineText(objStream.ReadLine(), std::exchange(blnFirstLine, false), blnUtf8File);
+                LineText(std::move(strRawLine), std::exchange(blnFirstLine, false), blnUtf8File);
             if (std::string_view(strLine).substr(0, kVersionPrefix.size()) == kVersionPrefix) {
                 objPreferences.SetDataVersion(strLine.substr(kVersionPrefix.size()));
                 continue;

@@ -60,18 +60,14 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-std::string JoinPath(const std::string& folder, std::string_view name) {
-    std::string path = folder;
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    path.append(name);
-    return path;
-}
-
 std::string WithTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+std::string JoinPath(const std::string& folder, std::string_view name) {
+    return WithTrailingSlash(folder).append(name);
 }
 
 std::string NonEmptyEnvironment(const char* name) {
@@ -161,10 +157,7 @@ bool FolderExists(const std::string& strPath) {
     // Asks what chdir would check (a folder, which this process may enter)
     // without entering it: the current folder is never touched, so a current
     // folder that cannot be opened or has been removed changes nothing.
-    struct stat info {};
-    if (::stat(strPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return false;
-    return ::faccessat(AT_FDCWD, strPath.c_str(), X_OK, AT_EACCESS) == 0;
+    return IsFolder(strPath) && ::faccessat(AT_FDCWD, strPath.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
 std::string HomeFolder() {

@@ -18,16 +18,11 @@ namespace {
 constexpr char kSection[] = "Preferences";
 
 // First-start widths of the six visible results-list columns, in twips.
-constexpr std::array<const char*, 6> kDefaultColWidths = {"480", "1320", "840", "600", "960", "600"};
 constexpr char kDefaultColWidthsText[] = "480;1320;840;600;960;600";
 
 const std::string& EmptyText() {
     static const std::string empty;
     return empty;
-}
-
-std::string DefaultColWidthText(std::size_t index) {
-    return index < kDefaultColWidths.size() ? kDefaultColWidths[index] : "0";
 }
 
 // Rounds to a whole number, halves to the even neighbour (the default
@@ -64,6 +59,11 @@ std::vector<std::string> SplitAtSemicolons(const std::string& text) {
         parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+std::string DefaultColWidthText(std::size_t index) {
+    static const std::vector<std::string> widths = SplitAtSemicolons(kDefaultColWidthsText);
+    return index < widths.size() ? widths[index] : "0";
 }
 
 std::string JoinWithSemicolons(const std::vector<std::string>& parts) {

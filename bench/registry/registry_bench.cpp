@@ -110,32 +110,27 @@ private:
     std::filesystem::path m_folder;
 };
 
-// Every value differs from the stored one, so each call rewrites the hive.
-void BM_SaveAllSettingsAtClose_AllChanged(benchmark::State& state) {
+// Saves every setting at close, each run through a fresh Registry as the
+// program does; with changeEachRun every value differs from the stored one.
+void SaveAllSettingsAtClose(benchmark::State& state, bool changeEachRun) {
     ScratchHive hive;
     int run = 0;
     for (auto _ : state) {
         fwl::Registry registry = ScratchHive::Brisko();
-        const std::string suffix = std::to_string(++run);
+        const std::string suffix = changeEachRun ? std::to_string(++run) : std::string();
         for (const auto& [name, text] : kSettings) {
             benchmark::DoNotOptimize(registry.SaveKey(text + suffix, "Preferences", name));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSettings.size()));
 }
+
+// Every value differs from the stored one, so each call rewrites the hive.
+void BM_SaveAllSettingsAtClose_AllChanged(benchmark::State& state) { SaveAllSettingsAtClose(state, true); }
 BENCHMARK(BM_SaveAllSettingsAtClose_AllChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The usual close: nothing changed, and an unchanged value is not rewritten.
-void BM_SaveAllSettingsAtClose_NoneChanged(benchmark::State& state) {
-    ScratchHive hive;
-    for (auto _ : state) {
-        fwl::Registry registry = ScratchHive::Brisko();
-        for (const auto& [name, text] : kSettings) {
-            benchmark::DoNotOptimize(registry.SaveKey(text, "Preferences", name));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSettings.size()));
-}
+void BM_SaveAllSettingsAtClose_NoneChanged(benchmark::State& state) { SaveAllSettingsAtClose(state, false); }
 BENCHMARK(BM_SaveAllSettingsAtClose_NoneChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadAllSettingsAtStart(benchmark::State& state) {

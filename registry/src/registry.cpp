@@ -14,6 +14,13 @@ namespace {
 
 constexpr const char* kMarker = "NA";
 
+// Takes the argument unless it is the marker, which keeps the value before.
+void TakeUnlessMarker(std::string& field, const std::string& value) {
+    if (value != kMarker) {
+        field = value;
+    }
+}
+
 // GetKey's buffer: 254 characters and their terminating zero.
 constexpr DWORD kReadBufferSize = 255;
 
@@ -38,9 +45,7 @@ std::string Registry::KeyPath() const {
 
 bool Registry::DeleteKey(const std::string& strSection, const std::string& strKeyName) {
     try {
-        if (strSection != kMarker) {
-            m_section = strSection;
-        }
+        TakeUnlessMarker(m_section, strSection);
         // Here the empty text is the marker: only a name given changes KeyName.
         if (!strKeyName.empty()) {
             m_keyName = strKeyName;
@@ -54,12 +59,8 @@ bool Registry::DeleteKey(const std::string& strSection, const std::string& strKe
 std::string Registry::GetKey(const std::string& strSection, const std::string& strKeyName,
                              const std::string& strDefault) {
     try {
-        if (strSection != kMarker) {
-            m_section = strSection;
-        }
-        if (strKeyName != kMarker) {
-            m_keyName = strKeyName;
-        }
+        TakeUnlessMarker(m_section, strSection);
+        TakeUnlessMarker(m_keyName, strKeyName);
         HKEY key = nullptr;
         if (RegOpenKeyEx(HKEY_CURRENT_USER, KeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
             return strDefault;
@@ -86,15 +87,9 @@ std::string Registry::GetKey(const std::string& strSection, const std::string& s
 bool Registry::SaveKey(const std::string& strKeyValue, const std::string& strSection,
                        const std::string& strKeyName) {
     try {
-        if (strSection != kMarker) {
-            m_section = strSection;
-        }
-        if (strKeyName != kMarker) {
-            m_keyName = strKeyName;
-        }
-        if (strKeyValue != kMarker) {
-            m_keyValue = strKeyValue;
-        }
+        TakeUnlessMarker(m_section, strSection);
+        TakeUnlessMarker(m_keyName, strKeyName);
+        TakeUnlessMarker(m_keyValue, strKeyValue);
         if (m_keyValue.size() >= std::numeric_limits<DWORD>::max()) {
             return false;
         }
