@@ -29,6 +29,7 @@
 
 #include "app/path_functions.h"
 #include "app/preferences.h"
+#include "tests/ui/test_home.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_menu.h"
 #include "ui/platform/local_text.h"
@@ -45,8 +46,7 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+        UseHomeFolder(m_home.path());
         SetTwipsPerPixelForTesting(15);
         fwl::SetRegionalNumberSettings({".", ","});
         m_previousPresenter = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {
