@@ -142,6 +142,8 @@ TEST_F(OptionsTest, WithoutAStoredFolderThePathIsTheDerivedOne) {
     Open();
     EXPECT_EQ(dialog->txtPath->text(), FromLocal8Bit(preferences.DefaultDirectory()));
     EXPECT_FALSE(dialog->txtPath->text().isEmpty());
+    // With no data file named, the folder derives from the user's own home.
+    EXPECT_TRUE(dialog->txtPath->text().startsWith(m_home.path())) << dialog->txtPath->text().toStdString();
 }
 
 TEST_F(OptionsTest, EveryControlSitsAtItsPlace) {
