@@ -4,6 +4,27 @@
 # CMake package with the imported target Fwl::<export_name>, the same name
 # the build tree's alias has.
 include(CMakePackageConfigHelpers)
+include(GenerateExportHeader)
+
+# What every FWL shared library shares before it is installed: the generated
+# export header fwl/<export_header> beside the checked-in public headers, the
+# include folders for the build and for consumers, the project's warnings,
+# and the version with its SONAME.
+function(fwl_library_settings target export_header)
+    generate_export_header(${target}
+        BASE_NAME ${target}
+        EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/include/fwl/${export_header})
+    target_include_directories(${target}
+        PUBLIC
+            $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+            $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/include>
+            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        PRIVATE src)
+    target_link_libraries(${target} PRIVATE brisko_build_flags)
+    set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR})
+endfunction()
 
 function(fwl_install_library target package export_name)
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "ui/platform/local_text.h"
 #include "ui/splash/html_help_sitemap.h"
 
 namespace brisko::ui {
@@ -172,7 +173,7 @@ bool HelpWindow::OpenFile(const QString& strPath) {
     m_contents->clear();
     m_index->clear();
     m_browser->clearHistory();
-    if (!m_file.Open(strPath.toLocal8Bit().toStdString())) {
+    if (!m_file.Open(ToLocal8Bit(strPath))) {
         setWindowTitle(kDefaultTitle);
         ReportProblem(QStringLiteral("<p>The help file \"") + strPath.toHtmlEscaped() +
                       QStringLiteral("\" was not found or could not be read.</p>"

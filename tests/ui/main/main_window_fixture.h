@@ -26,6 +26,7 @@
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
+#include "tests/ui/test_home.h"
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/results_model.h"
@@ -58,8 +59,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+        UseHomeFolder(m_home.path());
         SetTwipsPerPixelForTesting(15);
         fwl::SetRegionalNumberSettings({".", ","});
         m_previousPresenter = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {

@@ -29,6 +29,7 @@
 
 #include "app/path_functions.h"
 #include "app/preferences.h"
+#include "tests/ui/test_home.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_menu.h"
 #include "ui/platform/local_text.h"
@@ -45,8 +46,7 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+        UseHomeFolder(m_home.path());
         SetTwipsPerPixelForTesting(15);
         fwl::SetRegionalNumberSettings({".", ","});
         m_previousPresenter = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {
@@ -142,6 +142,8 @@ TEST_F(OptionsTest, WithoutAStoredFolderThePathIsTheDerivedOne) {
     Open();
     EXPECT_EQ(dialog->txtPath->text(), FromLocal8Bit(preferences.DefaultDirectory()));
     EXPECT_FALSE(dialog->txtPath->text().isEmpty());
+    // With no data file named, the folder derives from the user's own home.
+    EXPECT_TRUE(dialog->txtPath->text().startsWith(m_home.path())) << dialog->txtPath->text().toStdString();
 }
 
 TEST_F(OptionsTest, EveryControlSitsAtItsPlace) {

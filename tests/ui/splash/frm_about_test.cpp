@@ -26,6 +26,7 @@
 #include "app/app_info.h"
 #include "app/conversion_data.h"
 #include "app/preferences.h"
+#include "tests/ui/test_home.h"
 #include "ui/main/frm_main.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/twips.h"
@@ -43,8 +44,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_root = m_dir.path().toStdString();
-        qputenv("HOME", m_dir.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/.config")).toLocal8Bit());
+        UseHomeFolder(m_dir.path());
         fwl::SetLocalMachineHivePathForTesting(MachineHive().string());
         SetTwipsPerPixelForTesting(15);
         m_previousPresenter = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {

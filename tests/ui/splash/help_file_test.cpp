@@ -13,38 +13,13 @@
 #include <vector>
 
 #include "app/path_functions.h"
+#include "help/generator/help_topics.h"
 #include "ui/splash/html_help.h"
 #include "ui/splash/html_help_file.h"
 #include "ui/splash/html_help_sitemap.h"
 
 namespace brisko::ui {
 namespace {
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 // Category -> units of every record the program keeps from the data file:
 // at least four fields, a category and two units, a factor above 0.
@@ -115,9 +90,9 @@ TEST_F(HelpFileTest, AbbreviationsTopicListsEveryUnitOfTheShippedData) {
     ASSERT_GT(shipped.size(), 10u);
     std::size_t checked = 0;
     for (const auto& [category, units] : shipped) {
-        EXPECT_NE(topic->find("</a>" + Escaped(category) + "</h2>"), std::string::npos) << category;
+        EXPECT_NE(topic->find("</a>" + help::HtmlEscape(category) + "</h2>"), std::string::npos) << category;
         for (const std::string& unit : units) {
-            EXPECT_NE(topic->find("<li>" + Escaped(unit) + "</li>"), std::string::npos)
+            EXPECT_NE(topic->find("<li>" + help::HtmlEscape(unit) + "</li>"), std::string::npos)
                 << category << ": " << unit;
             ++checked;
         }
