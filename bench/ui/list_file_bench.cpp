@@ -30,7 +30,7 @@ std::vector<ResultsModel::Row> FullList() {
         row[ResultsModel::UnitFromColumn] = QStringLiteral("Celsius");
         row[ResultsModel::ResultColumn] = QString::number(i * 2.25 + 32, 'f', 4);
         row[ResultsModel::UnitToColumn] = QStringLiteral("Fahrenheit");
-        row[ResultsModel::SortColumn] = brisko::ui::SortKeyFor(row[ResultsModel::NumberColumn]);
+        row[ResultsModel::SortColumn] = brisko::ui::SortKey(row[ResultsModel::NumberColumn]);
         rows.push_back(row);
     }
     return rows;
