@@ -30,7 +30,7 @@ std::vector<ResultsModel::Row> FullList() {
         row[ResultsModel::UnitFromColumn] = QStringLiteral("Celsius");
         row[ResultsModel::ResultColumn] = QString::number(i * 2.25 + 32, 'f', 4);
         row[ResultsModel::UnitToColumn] = QStringLiteral("Fahrenheit");
-        row[ResultsModel::SortColumn] = brisko::ui::SortKeyFor(row[ResultsModel::NumberColumn]);
+        row[ResultsModel::SortColumn] = brisko::ui::SortKey(row[ResultsModel::NumberColumn]);
         rows.push_back(row);
     }
     return rows;
@@ -83,7 +83,9 @@ void BM_FormatFullList(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFullList)->Unit(benchmark::kMillisecond);
 
-void BM_ReadAndSplitBytes(benchmark::State& state) {
+// Reads the whole file and splits it into lines and six fields, each field
+// held as a Field (a copy, or a view into the bytes read).
+template <typename Field> void ReadAndSplit(benchmark::State& state) {
     Fixture& fixture = Shared();
     brisko::ui::WriteListFile(fixture.file, fixture.rows);
     for (auto _ : state) {
@@ -91,16 +93,16 @@ void BM_ReadAndSplitBytes(benchmark::State& state) {
         std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
         in.seekg(0);
         in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        std::vector<std::array<std::string, 6>> rows;
+        std::vector<std::array<Field, 6>> rows;
         std::string_view rest(bytes);
         while (!rest.empty()) {
             const auto end = rest.find("\r\n");
             std::string_view line = rest.substr(0, end);
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-            std::array<std::string, 6> fields;
+            std::array<Field, 6> fields;
             for (auto& field : fields) {
                 const auto semicolon = line.find(';');
-                field.assign(line.substr(0, semicolon));
+                field = Field(line.substr(0, semicolon));
                 line.remove_prefix(semicolon == std::string_view::npos ? line.size() : semicolon + 1);
             }
             rows.push_back(std::move(fields));
@@ -108,34 +110,12 @@ void BM_ReadAndSplitBytes(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.data());
     }
 }
+
+void BM_ReadAndSplitBytes(benchmark::State& state) { ReadAndSplit<std::string>(state); }
 BENCHMARK(BM_ReadAndSplitBytes)->Unit(benchmark::kMillisecond);
 
 // The floor: the fields stay views into the bytes read, nothing is copied.
-void BM_ReadAndSplitBytesInPlace(benchmark::State& state) {
-    Fixture& fixture = Shared();
-    brisko::ui::WriteListFile(fixture.file, fixture.rows);
-    for (auto _ : state) {
-        std::ifstream in(fixture.file, std::ios::binary | std::ios::ate);
-        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        std::vector<std::array<std::string_view, 6>> rows;
-        std::string_view rest(bytes);
-        while (!rest.empty()) {
-            const auto end = rest.find("\r\n");
-            std::string_view line = rest.substr(0, end);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-            std::array<std::string_view, 6> fields;
-            for (auto& field : fields) {
-                const auto semicolon = line.find(';');
-                field = line.substr(0, semicolon);
-                line.remove_prefix(semicolon == std::string_view::npos ? line.size() : semicolon + 1);
-            }
-            rows.push_back(fields);
-        }
-        benchmark::DoNotOptimize(rows.data());
-    }
-}
+void BM_ReadAndSplitBytesInPlace(benchmark::State& state) { ReadAndSplit<std::string_view>(state); }
 BENCHMARK(BM_ReadAndSplitBytesInPlace)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -105,37 +105,32 @@ void BM_AddOneRow(benchmark::State& state) {
 }
 BENCHMARK(BM_AddOneRow)->Unit(benchmark::kMillisecond);
 
-void BM_MoveUpInTheMiddle(benchmark::State& state) {
+// One click on a move button with the middle row selected; the other button
+// puts the row back outside the timed part.
+void MoveInTheMiddle(benchmark::State& state, QPushButton* brisko::ui::frmMain::*timed,
+                     QPushButton* brisko::ui::frmMain::*undo) {
     Window& w = *g_window;
     w.Fill(kMaxListRows);
     const int middle = kMaxListRows / 2;
     w.List().SelectRow(middle);
     w.ShowRow(middle);
     for (auto _ : state) {
-        w.main->cmdMoveUp->click();
+        ((*w.main).*timed)->click();
         w.Settle();
         state.PauseTiming();
-        w.main->cmdMoveDown->click();
+        ((*w.main).*undo)->click();
         w.Settle();
         state.ResumeTiming();
     }
 }
+
+void BM_MoveUpInTheMiddle(benchmark::State& state) {
+    MoveInTheMiddle(state, &brisko::ui::frmMain::cmdMoveUp, &brisko::ui::frmMain::cmdMoveDown);
+}
 BENCHMARK(BM_MoveUpInTheMiddle)->Unit(benchmark::kMillisecond);
 
 void BM_MoveDownInTheMiddle(benchmark::State& state) {
-    Window& w = *g_window;
-    w.Fill(kMaxListRows);
-    const int middle = kMaxListRows / 2;
-    w.List().SelectRow(middle);
-    w.ShowRow(middle);
-    for (auto _ : state) {
-        w.main->cmdMoveDown->click();
-        w.Settle();
-        state.PauseTiming();
-        w.main->cmdMoveUp->click();
-        w.Settle();
-        state.ResumeTiming();
-    }
+    MoveInTheMiddle(state, &brisko::ui::frmMain::cmdMoveDown, &brisko::ui::frmMain::cmdMoveUp);
 }
 BENCHMARK(BM_MoveDownInTheMiddle)->Unit(benchmark::kMillisecond);
 

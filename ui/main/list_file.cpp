@@ -136,7 +136,7 @@ public:
                 m_previous[i].assign(fields[i]);
             }
         }
-        row[ResultsModel::SortColumn] = SortKeyFor(row[ResultsModel::NumberColumn]);
+        row[ResultsModel::SortColumn] = SortKey(row[ResultsModel::NumberColumn]);
         m_result.rows.push_back(std::move(row));
         return true;
     }
@@ -287,22 +287,13 @@ int ReplaceFile(const std::string& target, const std::string& bytes) {
 
 } // namespace
 
-QString SortKeyFor(const QString& strNumber) {
-    // The last six characters of "000000" followed by the number.
-    constexpr qsizetype kLength = 6;
-    QString key(kLength, QLatin1Char('0'));
-    const qsizetype kept = std::min(kLength, strNumber.size());
-    std::copy(strNumber.end() - kept, strNumber.end(), key.begin() + (kLength - kept));
-    return key;
-}
-
 bool ParseListLine(std::string_view line, ResultsModel::Row& row) {
     ListFields fields;
     if (!SplitListLine(line, fields))
         return false;
     for (std::size_t i = 0; i < fields.size(); ++i)
         row[i] = Field(fields[i]);
-    row[ResultsModel::SortColumn] = SortKeyFor(row[ResultsModel::NumberColumn]);
+    row[ResultsModel::SortColumn] = SortKey(row[ResultsModel::NumberColumn]);
     return true;
 }
 
@@ -349,7 +340,7 @@ bool RenumberRows(std::vector<ResultsModel::Row>& rows) {
         return false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i][ResultsModel::NumberColumn] = QString::number(i + 1);
-        rows[i][ResultsModel::SortColumn] = SortKeyFor(rows[i][ResultsModel::NumberColumn]);
+        rows[i][ResultsModel::SortColumn] = SortKey(rows[i][ResultsModel::NumberColumn]);
     }
     return true;
 }

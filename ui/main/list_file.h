@@ -29,16 +29,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/main/list_numbering.h"
 #include "ui/main/results_model.h"
 
 namespace brisko::ui {
-
-// The highest row number the list can hold (a 16-bit signed counter).
-inline constexpr int kMaxListRows = 32767;
-
-// The hidden sort key of a row number text: the last six characters of
-// "000000" followed by the text ("7" gives "000007").
-QString SortKeyFor(const QString& strNumber);
 
 // One line (without its terminator) as a row: fields 1 to 6 in the six
 // visible columns, the sort key from field 1. False for a line with fewer

@@ -17,7 +17,14 @@ int16_t ToInteger(double number) {
 
 } // namespace
 
-QString SortKey(const QString& numberText) { return (QStringLiteral("000000") + numberText).right(6); }
+QString SortKey(const QString& numberText) {
+    // One allocation: loading a list builds every row's key.
+    constexpr qsizetype kLength = 6;
+    QString key(kLength, QLatin1Char('0'));
+    const qsizetype kept = std::min(kLength, numberText.size());
+    std::copy(numberText.end() - kept, numberText.end(), key.begin() + (kLength - kept));
+    return key;
+}
 
 QString SortKey(int number) {
     if (number < 0 || number > 999999)

@@ -146,14 +146,24 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
+namespace {
+
+// The default printer, or a warning to the user that there is none.
+std::unique_ptr<QPrinter> DefaultPrinterOrWarn(QWidget* parent) {
+    std::unique_ptr<QPrinter> printer = DefaultPrinter();
+    if (!printer)
+        ShowMessage(parent, NoPrinterMessage(), MessageIcon::Warning);
+    return printer;
+}
+
+} // namespace
+
 void PrintList(QWidget* parent, const std::vector<ResultsModel::Row>& rows, const PrintWidths& widths) {
     if (rows.empty())
         return;
-    const std::unique_ptr<QPrinter> printer = DefaultPrinter();
-    if (!printer) {
-        ShowMessage(parent, NoPrinterMessage(), MessageIcon::Warning);
+    const std::unique_ptr<QPrinter> printer = DefaultPrinterOrWarn(parent);
+    if (!printer)
         return;
-    }
     if (const QString failure = PrintRows(*printer, rows, widths); !failure.isEmpty())
         ShowMessage(parent, failure, MessageIcon::Warning);
 }
@@ -161,11 +171,9 @@ void PrintList(QWidget* parent, const std::vector<ResultsModel::Row>& rows, cons
 void PreviewList(QWidget* parent, const std::vector<ResultsModel::Row>& rows, const PrintWidths& widths) {
     if (rows.empty())
         return;
-    const std::unique_ptr<QPrinter> printer = DefaultPrinter();
-    if (!printer) {
-        ShowMessage(parent, NoPrinterMessage(), MessageIcon::Warning);
+    const std::unique_ptr<QPrinter> printer = DefaultPrinterOrWarn(parent);
+    if (!printer)
         return;
-    }
     QPrintPreviewDialog preview(printer.get(), parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         QPainter painter(target);

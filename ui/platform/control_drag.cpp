@@ -9,19 +9,10 @@
 
 #include <vector>
 
+#include "ui/platform/widget_helper.h"
+
 namespace brisko::ui {
 namespace {
-
-// Finds the helper object of type T that a widget owns; the helpers have no
-// meta-object of their own, so they are found by name.
-template <typename T> T* HelperOf(QWidget* widget) {
-    const QString name = QLatin1String(T::kName);
-    for (QObject* child : widget->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
-        if (auto* helper = dynamic_cast<T*>(child))
-            return helper;
-    }
-    return nullptr;
-}
 
 class DropTarget : public QObject {
 public:
@@ -37,7 +28,7 @@ public:
 DropTarget* TargetOf(QWidget* widget, bool create) {
     if (widget == nullptr)
         return nullptr;
-    if (auto* existing = HelperOf<DropTarget>(widget))
+    if (auto* existing = WidgetHelper<DropTarget>(widget))
         return existing;
     return create ? new DropTarget(widget) : nullptr;
 }
@@ -234,7 +225,7 @@ QWidget* DragTargetAt(QPoint globalPosition) {
 
 namespace {
 DragSource* SourceOf(QWidget* source) {
-    if (auto* existing = HelperOf<DragSource>(source))
+    if (auto* existing = WidgetHelper<DragSource>(source))
         return existing;
     return new DragSource(source);
 }
@@ -245,14 +236,14 @@ void MakeDraggable(QWidget* source) { SourceOf(source)->MakeAutomatic(); }
 void BeginDrag(QWidget* source, QPoint globalPosition) { SourceOf(source)->BeginManual(globalPosition); }
 
 bool IsDragging(QWidget* source) {
-    const DragSource* helper = HelperOf<DragSource>(source);
+    const DragSource* helper = WidgetHelper<DragSource>(source);
     return helper != nullptr && helper->Dragging();
 }
 
 void SetDragIcon(QWidget* source, const QPixmap& picture) { SourceOf(source)->SetIcon(picture); }
 
 QPixmap DragIcon(QWidget* source) {
-    const DragSource* helper = HelperOf<DragSource>(source);
+    const DragSource* helper = WidgetHelper<DragSource>(source);
     return helper != nullptr ? helper->Icon() : QPixmap();
 }
 

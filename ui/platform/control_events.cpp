@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "ui/platform/widget_helper.h"
+
 namespace brisko::ui {
 namespace {
 
@@ -117,14 +119,7 @@ private:
     }
 };
 
-ControlEventFilter* ExistingFilterOf(QWidget* widget) {
-    const QString name = QLatin1String(ControlEventFilter::kName);
-    for (QObject* child : widget->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
-        if (auto* existing = dynamic_cast<ControlEventFilter*>(child))
-            return existing;
-    }
-    return nullptr;
-}
+ControlEventFilter* ExistingFilterOf(QWidget* widget) { return WidgetHelper<ControlEventFilter>(widget); }
 
 // Where the focus goes after the menus had it decides whether the parked
 // control was left: back to it, nothing happened; on to another control of
@@ -154,7 +149,6 @@ void WatchParkedFocus() {
 }
 
 ControlEventFilter* FilterOf(QWidget* widget) {
-    // Found by name: the class has no meta-object of its own for findChild.
     if (ControlEventFilter* existing = ExistingFilterOf(widget))
         return existing;
     return new ControlEventFilter(widget);

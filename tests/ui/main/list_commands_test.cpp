@@ -10,6 +10,7 @@
 
 #include "app/preferences.h"
 #include "tests/ui/main/list_test_support.h"
+#include "tests/ui/main/scripted_presenters.h"
 #include "ui/main/list_commands.h"
 #include "ui/platform/file_dialog.h"
 #include "ui/platform/message_box.h"
@@ -45,22 +46,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         GiveToChild(Folder());
-        m_previousMessages = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {
-            messages.push_back(request);
-            if (answers.empty())
-                return MessageAnswer::Ok;
-            const MessageAnswer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-        m_previousDialog = SetFileDialogPresenter([this](QWidget*, const FileDialogRequest& request) {
-            dialogs.push_back(request);
-            if (chosen.empty())
-                return QString();
-            const std::string path = chosen.front();
-            chosen.pop_front();
-            return QString::fromStdString(path);
-        });
+        m_previousMessages = SetMessagePresenter(ScriptedMessages(messages, answers));
+        m_previousDialog = SetFileDialogPresenter(ScriptedFileDialogs(dialogs, chosen));
     }
     void TearDown() override {
         SetMessagePresenter(m_previousMessages);

@@ -102,7 +102,8 @@ TEST(ListLineTest, RenumbersOnlyRowsThatAreNotOneToN) {
         EXPECT_EQ(RenumberRows(rows), c.renumbered);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i][ResultsModel::NumberColumn], QString::number(i + 1));
-            EXPECT_EQ(rows[i][ResultsModel::SortColumn], SortKeyFor(QString::number(i + 1)));
+            EXPECT_EQ(rows[i][ResultsModel::SortColumn],
+                      QString::number(i + 1).rightJustified(6, QLatin1Char('0')));
         }
     }
 }

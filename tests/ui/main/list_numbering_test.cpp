@@ -31,6 +31,11 @@ TEST(ListNumberingTest, SortKeys) {
     EXPECT_EQ(SortKey(7), QStringLiteral("000007"));
     EXPECT_EQ(SortKey(32767), QStringLiteral("032767"));
     EXPECT_EQ(SortKey(QStringLiteral("1234567")), QStringLiteral("234567"));
+    // Texts read from a list file: padded on the left, whatever they hold.
+    EXPECT_EQ(SortKey(QStringLiteral("7")), QStringLiteral("000007"));
+    EXPECT_EQ(SortKey(QString()), QStringLiteral("000000"));
+    EXPECT_EQ(SortKey(QStringLiteral("123456")), QStringLiteral("123456"));
+    EXPECT_EQ(SortKey(QStringLiteral("x2")), QStringLiteral("0000x2"));
 }
 
 TEST(ListNumberingTest, NumberChangesOfMovesAndDeletes) {

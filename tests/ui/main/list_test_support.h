@@ -42,7 +42,7 @@ inline ResultsModel::Row MakeRow(int number, const QString& category, const QStr
     row[ResultsModel::UnitFromColumn] = unitFrom;
     row[ResultsModel::ResultColumn] = result;
     row[ResultsModel::UnitToColumn] = unitTo;
-    row[ResultsModel::SortColumn] = SortKeyFor(row[ResultsModel::NumberColumn]);
+    row[ResultsModel::SortColumn] = SortKey(row[ResultsModel::NumberColumn]);
     return row;
 }
 

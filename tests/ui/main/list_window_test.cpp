@@ -15,6 +15,7 @@
 
 #include "main_window_fixture.h"
 #include "tests/ui/main/list_test_support.h"
+#include "tests/ui/main/scripted_presenters.h"
 #include "ui/main/list_file.h"
 #include "ui/main/list_printer.h"
 #include "ui/main/pane_arranger.h"
@@ -33,14 +34,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_TRUE(m_files.isValid());
-        m_previousDialog = SetFileDialogPresenter([this](QWidget*, const FileDialogRequest& request) {
-            dialogs.push_back(request);
-            if (chosen.empty())
-                return QString();
-            const QString path = QString::fromStdString(chosen.front());
-            chosen.pop_front();
-            return path;
-        });
+        m_previousDialog = SetFileDialogPresenter(ScriptedFileDialogs(dialogs, chosen));
         Open();
     }
     void TearDown() override {

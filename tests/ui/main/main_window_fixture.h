@@ -26,6 +26,7 @@
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
+#include "tests/ui/main/scripted_presenters.h"
 #include "tests/ui/test_home.h"
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
@@ -62,14 +63,7 @@ protected:
         UseHomeFolder(m_home.path());
         SetTwipsPerPixelForTesting(15);
         fwl::SetRegionalNumberSettings({".", ","});
-        m_previousPresenter = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {
-            messages.push_back(request);
-            if (answers.empty())
-                return MessageAnswer::Ok;
-            const MessageAnswer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        m_previousPresenter = SetMessagePresenter(ScriptedMessages(messages, answers));
         FillTestConverter(converter);
     }
 
