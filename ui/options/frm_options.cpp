@@ -118,21 +118,21 @@ void frmOptions::CreateControls() {
     fraDecPlaces = PlaceFrame(this, "fraDecPlaces", QStringLiteral("Decimal Places"), 120, 180, 3915, 1155);
     lblValue = PlaceLabel(fraDecPlaces, "lblValue", QStringLiteral("Value:"), 180, 360, 840 - 180);
     txtValue = PlaceBox(fraDecPlaces, "txtValue", 840, 300, kPrecisionBoxWidth);
+    txtValue->setAccessibleName(QStringLiteral("Value"));
     updValue = PlaceUpDown(fraDecPlaces, "updValue", 1320, 300, txtValue);
     lblResult = PlaceLabel(fraDecPlaces, "lblResult", QStringLiteral("Result:"), 180, 720, 840 - 180);
     txtResult = PlaceBox(fraDecPlaces, "txtResult", 840, 660, kPrecisionBoxWidth);
+    txtResult->setAccessibleName(QStringLiteral("Result"));
     updResult = PlaceUpDown(fraDecPlaces, "updResult", 1335, 660, txtResult);
     lblFactor = PlaceLabel(fraDecPlaces, "lblFactor", QStringLiteral("Factor:"), 2100, 360, 2760 - 2100);
     txtFactor = PlaceBox(fraDecPlaces, "txtFactor", 2760, 300, kPrecisionBoxWidth);
+    txtFactor->setAccessibleName(QStringLiteral("Factor"));
     lblOffset = PlaceLabel(fraDecPlaces, "lblOffset", QStringLiteral("Offset:"), 2100, 720, 2760 - 2100);
     txtOffset = PlaceBox(fraDecPlaces, "txtOffset", 2760, 660, kPrecisionBoxWidth);
+    txtOffset->setAccessibleName(QStringLiteral("Offset"));
     // The names are crossed: updOffset sits beside txtFactor and drives it.
     updOffset = PlaceUpDown(fraDecPlaces, "updOffset", 3256, 300, txtFactor);
     updFactor = PlaceUpDown(fraDecPlaces, "updFactor", 3256, 660, txtOffset);
-    txtValue->setAccessibleName(QStringLiteral("Value"));
-    txtResult->setAccessibleName(QStringLiteral("Result"));
-    txtFactor->setAccessibleName(QStringLiteral("Factor"));
-    txtOffset->setAccessibleName(QStringLiteral("Offset"));
 
     fraScientificNotation = PlaceFrame(this, "fraScientificNotation", QStringLiteral("Scientific Notation"),
                                        120, 1500, 6135, 1155);
@@ -141,12 +141,14 @@ void frmOptions::CreateControls() {
                    QStringLiteral("Use scientific notation for numbers larger than"), 180, 300, 3660 - 180);
     txtDisplaySciBig = PlaceBox(fraScientificNotation, "txtDisplaySciBig", 3660, 240, kThresholdBoxWidth);
     txtUseSciBig = PlaceBox(fraScientificNotation, "txtUseSciBig", 5340, 240, kPrecisionBoxWidth);
+    txtUseSciBig->setAccessibleName(Label1->text());
     updUseSciBig = PlaceUpDown(fraScientificNotation, "updUseSciBig", 5775, 240, txtUseSciBig);
     Label2 =
         PlaceLabel(fraScientificNotation, "Label2",
                    QStringLiteral("Use scientific notation for numbers smaller than"), 180, 720, 3660 - 180);
     txtDisplaySciSmall = PlaceBox(fraScientificNotation, "txtDisplaySciSmall", 3660, 660, kThresholdBoxWidth);
     txtUseSciSmall = PlaceBox(fraScientificNotation, "txtUseSciSmall", 5340, 660, kPrecisionBoxWidth);
+    txtUseSciSmall->setAccessibleName(Label2->text());
     updUseSciSmall = PlaceUpDown(fraScientificNotation, "updUseSciSmall", 5775, 660, txtUseSciSmall);
     txtDisplaySciBig->setAccessibleName(Label1->text());
     txtDisplaySciSmall->setAccessibleName(Label2->text());

@@ -213,6 +213,9 @@ TEST_F(OptionsTest, UpDownsDriveTheirBoxesWithTheNamesCrossed) {
     for (const auto& pair : pairs) {
         const QString name = pair.upDown->objectName();
         EXPECT_EQ(pair.upDown->Buddy(), pair.driven) << name.toStdString();
+        // A screen reader names the arrows after the box they step.
+        EXPECT_FALSE(pair.upDown->accessibleName().isEmpty()) << name.toStdString();
+        EXPECT_EQ(pair.upDown->accessibleName(), pair.driven->accessibleName()) << name.toStdString();
         const QString before = pair.driven->text();
         ClickArrow(pair.upDown, true);
         EXPECT_EQ(pair.driven->text().toInt(), before.toInt() + 1) << name.toStdString();
