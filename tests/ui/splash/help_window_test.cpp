@@ -115,8 +115,7 @@ TEST_F(HelpWindowTest, OpensWholeOnTheScreen) {
     const QRect available = help->screen()->availableGeometry();
     // The window manager's frame is known only once the window is shown, and
     // the window is placed again then.
-    QTest::qWaitFor([&] { return available.contains(help->frameGeometry()); }, 2000);
-    EXPECT_TRUE(available.contains(help->frameGeometry()))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(help->frameGeometry()); }, 2000))
         << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
         << help->frameGeometry().width() << "x" << help->frameGeometry().height() << " on "
         << available.width() << "x" << available.height();
