@@ -4,8 +4,9 @@
 
 #include <utility>
 
+#include "app/list_file.h"
 #include "app/preferences.h"
-#include "ui/list/list_file.h"
+#include "ui/list/list_file_rows.h"
 #include "ui/platform/file_dialog.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
@@ -51,9 +52,9 @@ ListCommands::Settled ListCommands::SettleChanges(const std::string& strFile, bo
                 return Settled::Cancelled;
             // The file is written before it becomes the current one, so that a
             // failed save changes neither the current file nor the recent ones.
-            const ListWriteResult written = WriteListFile(file, m_document.Rows());
+            const ListWriteResult written = WriteListFile(file, ToListRows(m_document.Rows()));
             if (!written.blnOk) {
-                ShowMessage(m_parent, written.strMessage, MessageIcon::Warning);
+                ShowMessage(m_parent, FromLocal8Bit(written.strMessage), MessageIcon::Warning);
                 return Settled::Cancelled;
             }
             m_preferences.SetDataFile(file);
@@ -93,22 +94,22 @@ void ListCommands::OpenList(const std::string& strFile) {
     if (file.empty())
         return;
 
-    ListReadResult read = ReadListFile(file);
+    const ListReadResult read = ReadListFile(file);
     if (!read.blnOk) {
         // Nothing replaced the rows whose changes the user chose to drop, so
         // they still count as unsaved.
         if (settled == Settled::Discarded)
             m_document.SetListChanged(true);
-        ShowMessage(m_parent, read.strMessage, MessageIcon::Warning);
+        ShowMessage(m_parent, FromLocal8Bit(read.strMessage), MessageIcon::Warning);
         return;
     }
-    m_document.ReplaceRows(std::move(read.rows));
+    m_document.ReplaceRows(ToModelRows(read.rows));
     m_preferences.SetDataFile(file);
     m_document.SetListChanged(false);
     m_document.RefreshRecentFiles();
     m_document.UpdateCaption();
     if (read.blnTruncated)
-        ShowMessage(m_parent, read.strMessage, MessageIcon::Information);
+        ShowMessage(m_parent, FromLocal8Bit(read.strMessage), MessageIcon::Information);
 }
 
 std::string ListCommands::GetListFileName(bool blnSave) {

@@ -14,10 +14,9 @@
 #include <utility>
 #include <vector>
 
-namespace brisko::ui {
+#include "app/list_file.h"
 
-// The most rows the list holds: its numbers are 16-bit signed integers.
-inline constexpr int kMaxListRows = 32767;
+namespace brisko::ui {
 
 // The last six characters of "000000" followed by the number text.
 QString SortKey(const QString& numberText);

@@ -19,6 +19,7 @@
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
+#include "ui/list/list_file_rows.h"
 #include "ui/list/list_numbering.h"
 #include "ui/list/results_list.h"
 #include "ui/main/conversion_panel.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-using brisko::ui::kMaxListRows;
+using brisko::kMaxListRows;
 using brisko::ui::ResultsList;
 using brisko::ui::ResultsModel;
 
@@ -199,6 +200,18 @@ void BM_QuickList255Rows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuickList255Rows)->Unit(benchmark::kMillisecond);
+
+// A full list file's rows, as the core reads them, made into the list's rows:
+// texts decoded, sort keys built, repeated texts shared.
+void BM_FullListFileRowsToListRows(benchmark::State& state) {
+    std::vector<brisko::ListRow> fileRows;
+    for (int number = 1; number <= kMaxListRows; ++number)
+        fileRows.push_back({std::to_string(number), "Temperature", std::to_string(number * 1.25), "Celsius",
+                            std::to_string(number * 2.25 + 32), "Fahrenheit"});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brisko::ui::ToModelRows(fileRows).data());
+}
+BENCHMARK(BM_FullListFileRowsToListRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

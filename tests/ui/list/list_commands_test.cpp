@@ -88,7 +88,7 @@ TEST_F(ListCommandsTest, ThreeRowsSavedAndReopened) {
 
     ASSERT_TRUE(commands.SaveList(preferences.DataFile(), false)); // Save with no current file
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(ReadBytes(file), FormatListFile(ThreeRows()));
+    EXPECT_EQ(ReadBytes(file), FormatListFile(ToListRows(ThreeRows())));
     EXPECT_EQ(preferences.DataFile(), file);
     EXPECT_EQ(preferences.MRU(1), file);
     EXPECT_FALSE(list.changed);
@@ -140,7 +140,7 @@ TEST_F(ListCommandsTest, SavingOverAnExistingFileAsksFirst) {
         EXPECT_EQ(messages[0].icon, MessageIcon::Question);
         EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
         const bool saved = answer == MessageAnswer::Yes;
-        EXPECT_EQ(ReadBytes(file), saved ? FormatListFile(ThreeRows()) : "old\r\n");
+        EXPECT_EQ(ReadBytes(file), saved ? FormatListFile(ToListRows(ThreeRows())) : "old\r\n");
         EXPECT_EQ(list.changed, !saved); // a Save As without a name leaves the list marked changed
         EXPECT_EQ(preferences.DataFile(), saved ? file : "");
     }
@@ -287,7 +287,7 @@ TEST_F(ListCommandsTest, OpeningAVanishedFileKeepsTheList) {
 
 TEST_F(ListCommandsTest, OpeningAnOverlongFileSaysWhatWasLeftOut) {
     const std::string file = Path("long.bsk");
-    WriteBytes(file, FormatListFile(ManyRows(kMaxListRows + 2)));
+    WriteBytes(file, FormatListFile(ToListRows(ManyRows(kMaxListRows + 2))));
     commands.OpenList(file);
     EXPECT_EQ(list.rows.size(), static_cast<std::size_t>(kMaxListRows));
     ASSERT_EQ(messages.size(), 1u);

@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/list_file.h"
 #include "tests/ui/list/list_test_support.h"
 #include "tests/ui/main/main_window_fixture.h"
 #include "tests/ui/scripted_presenters.h"
-#include "ui/list/list_file.h"
 #include "ui/list/list_printer.h"
 #include "ui/list/results_list.h"
 #include "ui/main/pane_arranger.h"
@@ -233,7 +233,7 @@ TEST_F(ListWindowTest, ClosingWithUnsavedChanges) {
         EXPECT_EQ(window->isVisible(), !c.closes);
         EXPECT_EQ(std::filesystem::exists(file), c.written);
         if (c.written) {
-            EXPECT_EQ(ReadListFile(file).rows, rows);
+            EXPECT_EQ(ToModelRows(ReadListFile(file).rows), rows);
         }
         // The settings are stored on every close attempt.
         Preferences stored;

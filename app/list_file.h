@@ -6,8 +6,8 @@
 //   <No>;<Category>;<Value>;<Unit from>;<Result>;<Unit to> CR LF
 //
 // Six fields, one ";" between them, no blanks, quoting or escaping; texts in
-// the local 8-bit encoding. The hidden sort key is not written; it is rebuilt
-// from the number when the file is read.
+// the local 8-bit encoding, held here as the bytes they are. The list's
+// hidden sort key is not written; the window rebuilds it from the number.
 //
 // Reading is lenient with what a person may have done to a file: lines with
 // fewer than six fields are skipped, fields after the sixth dropped, lines
@@ -23,41 +23,50 @@
 // No function here throws or shows anything: every failure comes back as a
 // message naming the file and the reason, for the window to show.
 
-#include <QString>
-
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/list/list_numbering.h"
-#include "ui/list/results_model.h"
+namespace brisko {
 
-namespace brisko::ui {
+// The most rows the list holds: its numbers are 16-bit signed integers.
+inline constexpr int kMaxListRows = 32767;
 
-// One line (without its terminator) as a row: fields 1 to 6 in the six
-// visible columns, the sort key from field 1. False for a line with fewer
+// The fields of a line, in the order of the list's visible columns.
+enum ListField {
+    NumberField,
+    CategoryField,
+    ValueField,
+    UnitFromField,
+    ResultField,
+    UnitToField,
+    ListFieldCount
+};
+using ListRow = std::array<std::string, ListFieldCount>;
+
+// One line (without its terminator) as a row. False for a line with fewer
 // than six fields.
-bool ParseListLine(std::string_view line, ResultsModel::Row& row);
+bool ParseListLine(std::string_view line, ListRow& row);
 
 // One row as its line, without the terminator.
-std::string FormatListLine(const ResultsModel::Row& row);
+std::string FormatListLine(const ListRow& row);
 
 // The whole file as written: every row's line followed by CR LF.
-std::string FormatListFile(const std::vector<ResultsModel::Row>& rows);
+std::string FormatListFile(const std::vector<ListRow>& rows);
 
-// Gives the rows the numbers 1 to N in their order (and the matching sort
-// keys) unless they already carry exactly those numbers. True when any
-// number changed.
-bool RenumberRows(std::vector<ResultsModel::Row>& rows);
+// Gives the rows the numbers 1 to N in their order unless they already
+// carry exactly those numbers. True when any number changed.
+bool RenumberRows(std::vector<ListRow>& rows);
 
 struct ListReadResult {
     bool blnOk = false;
-    std::vector<ResultsModel::Row> rows; // in file order, numbered 1 to N
-    bool blnRenumbered = false;          // the file's numbers were not 1 to N
-    bool blnTruncated = false;           // the file held more than kMaxListRows rows
+    std::vector<ListRow> rows;  // in file order, numbered 1 to N
+    bool blnRenumbered = false; // the file's numbers were not 1 to N
+    bool blnTruncated = false;  // the file held more than kMaxListRows rows
     // Why reading failed, or, when it succeeded but was truncated, what was
     // left out; empty otherwise. Names the file.
-    QString strMessage;
+    std::string strMessage;
 };
 
 // Reads a whole list file. On failure no rows come back, so a caller that
@@ -66,12 +75,12 @@ ListReadResult ReadListFile(const std::string& strFile);
 
 struct ListWriteResult {
     bool blnOk = false;
-    QString strMessage; // why writing failed, naming the file; empty on success
+    std::string strMessage; // why writing failed, naming the file; empty on success
 };
 
 // Replaces strFile with the rows (creating it when missing). A symbolic link
 // is followed: the file it points to is replaced, the link stays. A new file
 // keeps the folder's usual permissions; a replaced one keeps its own.
-ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ResultsModel::Row>& rows);
+ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows);
 
-} // namespace brisko::ui
+} // namespace brisko

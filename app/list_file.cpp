@@ -2,7 +2,7 @@
 // a uniquely named file beside the target, a flush to the disk and a rename,
 // and the messages need the system's own reason for a failure.
 
-#include "ui/list/list_file.h"
+#include "app/list_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,46 +12,40 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QStringDecoder>
+#include "app/line_reader.h"
+#include "app/path_functions.h"
+#include "app/text_encoding.h"
 
-#include "ui/platform/local_text.h"
-
-namespace brisko::ui {
+namespace brisko {
 namespace {
 
-constexpr std::size_t kReadBlock = 64 * 1024;
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr int kFieldCount = 6;
+constexpr int kFieldCount = ListFieldCount;
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'); }
+std::string Reason(int error) { return std::string(std::strerror(error)) + '.'; }
 
-QString ReadFailure(const std::string& strFile, int error) {
-    return QStringLiteral("Unable to read the list file ") + FromLocal8Bit(strFile) + QStringLiteral(".\r") +
-           Reason(error);
+std::string ReadFailure(const std::string& strFile, int error) {
+    return "Unable to read the list file " + strFile + ".\r" + Reason(error);
 }
 
-QString WriteFailure(const std::string& strFile, int error) {
-    return QStringLiteral("Unable to save the list to ") + FromLocal8Bit(strFile) + QStringLiteral(".\r") +
-           Reason(error);
+std::string WriteFailure(const std::string& strFile, int error) {
+    return "Unable to save the list to " + strFile + ".\r" + Reason(error);
 }
 
-QString TruncatedNotice(const std::string& strFile) {
-    return FromLocal8Bit(strFile) + QStringLiteral(" holds more than ") + QString::number(kMaxListRows) +
-           QStringLiteral(" rows.\rOnly the first ") + QString::number(kMaxListRows) +
-           QStringLiteral(" were read.");
+std::string TruncatedNotice(const std::string& strFile) {
+    const std::string most = std::to_string(kMaxListRows);
+    return strFile + " holds more than " + most + " rows.\rOnly the first " + most + " were read.";
 }
 
 // A number as decimal text, without making a string of it.
-QLatin1StringView DecimalText(std::size_t number) {
+std::string_view DecimalText(std::size_t number) {
     thread_local char digits[24];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    return QLatin1StringView(digits, end - digits);
+    return std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
-
-QString Field(std::string_view text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -78,22 +72,6 @@ private:
 
 using ListFields = std::array<std::string_view, kFieldCount>;
 
-// Bytes below 0x80 are the same characters in every local 8-bit encoding, so
-// plain ASCII texts (numbers, most names) skip the decoder and encoder.
-bool IsAscii(std::string_view bytes) {
-    unsigned char any = 0;
-    for (const char byte : bytes)
-        any |= static_cast<unsigned char>(byte);
-    return any < 0x80;
-}
-
-bool IsAscii(const QString& text) {
-    char16_t any = 0;
-    for (const QChar c : text)
-        any |= c.unicode();
-    return any < 0x80;
-}
-
 // The six fields of a line; false when it has fewer.
 bool SplitListLine(std::string_view line, ListFields& fields) {
     std::size_t start = 0;
@@ -107,9 +85,8 @@ bool SplitListLine(std::string_view line, ListFields& fields) {
     return true;
 }
 
-// Splits the bytes of a list file into rows as they arrive block by block.
-// A field that repeats the one above it (the category and the units of a
-// run of conversions) shares that row's text instead of a copy of its own.
+// Collects the rows of a list file line by line, up to the most the list
+// holds.
 class RowCollector {
 public:
     // False once a row beyond kMaxListRows was found; nothing more is needed.
@@ -124,93 +101,25 @@ public:
             m_result.blnTruncated = true;
             return false;
         }
-        ResultsModel::Row row;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (!m_result.rows.empty() && fields[i] == m_previous[i]) {
-                row[i] = m_result.rows.back()[i];
-            } else {
-                row[i] = IsAscii(fields[i])
-                             ? QString::fromLatin1(fields[i].data(), qsizetype(fields[i].size()))
-                             : QString(m_decoder.decode(
-                                   QByteArrayView(fields[i].data(), qsizetype(fields[i].size()))));
-                m_previous[i].assign(fields[i]);
-            }
-        }
-        row[ResultsModel::SortColumn] = SortKey(row[ResultsModel::NumberColumn]);
-        m_result.rows.push_back(std::move(row));
+        ListRow& row = m_result.rows.emplace_back();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            row[i].assign(fields[i]);
         return true;
     }
     ListReadResult& Result() { return m_result; }
 
 private:
     ListReadResult m_result;
-    // One decoder for the file: making one for each field costs more than
-    // decoding the field.
-    QStringDecoder m_decoder{QStringDecoder::System, QStringDecoder::Flag::Stateless};
-    std::array<std::string, kFieldCount> m_previous; // the bytes of the last row's fields
     bool m_firstLine = true;
 };
 
-// Where the line starting at pos ends (its CR or LF); npos when the bytes
-// hold no line end. A plain loop: find_first_of looks each byte up in the
-// set of two with a call of its own.
-std::size_t FindLineEnd(const std::string& bytes, std::size_t pos) {
-    for (std::size_t i = pos; i < bytes.size(); ++i)
-        if (bytes[i] == '\r' || bytes[i] == '\n')
-            return i;
-    return std::string::npos;
-}
-
 // Reads the file through the collector; 0, or the errno of the failure.
 int CollectRows(int fd, RowCollector& collector) {
-    std::string buffer;
-    std::size_t pos = 0;
-    bool atEnd = false;
-    for (;;) {
-        const std::size_t end = FindLineEnd(buffer, pos);
-        // A CR at the end of the bytes so far may be the first half of CR LF.
-        const bool needMore = end == std::string::npos || (buffer[end] == '\r' && end + 1 == buffer.size());
-        if (needMore && !atEnd) {
-            buffer.erase(0, pos);
-            pos = 0;
-            const std::size_t kept = buffer.size();
-            buffer.resize(kept + kReadBlock);
-            ssize_t n = 0;
-            do {
-                n = ::read(fd, buffer.data() + kept, kReadBlock);
-            } while (n < 0 && errno == EINTR);
-            if (n < 0)
-                return errno;
-            buffer.resize(kept + static_cast<std::size_t>(n));
-            atEnd = n == 0;
-            continue;
-        }
-        if (end == std::string::npos) {
-            if (pos < buffer.size()) // the last line, without a terminator
-                collector.AddLine(std::string_view(buffer).substr(pos));
+    LineReader lines(fd);
+    while (const std::optional<std::string_view> line = lines.Next())
+        if (!collector.AddLine(*line))
             return 0;
-        }
-        const bool more = collector.AddLine(std::string_view(buffer).substr(pos, end - pos));
-        pos = end + 1;
-        if (buffer[end] == '\r' && pos < buffer.size() && buffer[pos] == '\n')
-            ++pos;
-        if (!more)
-            return 0;
-    }
-}
-
-std::string ParentFolder(const std::string& strPath) {
-    const auto slash = strPath.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return strPath.substr(0, slash);
-}
-
-std::string BaseName(const std::string& strPath) {
-    const auto slash = strPath.find_last_of('/');
-    return slash == std::string::npos ? strPath : strPath.substr(slash + 1);
+    return lines.Error();
 }
 
 // The file a save replaces: the target of a symbolic link, else the path.
@@ -287,61 +196,51 @@ int ReplaceFile(const std::string& target, const std::string& bytes) {
 
 } // namespace
 
-bool ParseListLine(std::string_view line, ResultsModel::Row& row) {
+bool ParseListLine(std::string_view line, ListRow& row) {
     ListFields fields;
     if (!SplitListLine(line, fields))
         return false;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        row[i] = Field(fields[i]);
-    row[ResultsModel::SortColumn] = SortKey(row[ResultsModel::NumberColumn]);
+        row[i].assign(fields[i]);
     return true;
 }
 
-std::string FormatListLine(const ResultsModel::Row& row) {
+std::string FormatListLine(const ListRow& row) {
     std::string line;
     for (int i = 0; i < kFieldCount; ++i) {
         if (i > 0)
             line += ';';
-        line += row[static_cast<std::size_t>(i)].toLocal8Bit().toStdString();
+        line += row[static_cast<std::size_t>(i)];
     }
     return line;
 }
 
-std::string FormatListFile(const std::vector<ResultsModel::Row>& rows) {
+std::string FormatListFile(const std::vector<ListRow>& rows) {
     std::string bytes;
     std::size_t size = 0;
     for (const auto& row : rows)
-        for (int i = 0; i < kFieldCount; ++i)
-            size += static_cast<std::size_t>(row[static_cast<std::size_t>(i)].size()) + 1;
+        for (const auto& field : row)
+            size += field.size() + 1;
     bytes.reserve(size + rows.size());
     for (const auto& row : rows) {
         for (int i = 0; i < kFieldCount; ++i) {
             if (i > 0)
                 bytes += ';';
-            const QString& field = row[static_cast<std::size_t>(i)];
-            if (IsAscii(field)) {
-                for (const QChar c : field)
-                    bytes += static_cast<char>(c.unicode());
-            } else {
-                const QByteArray encoded = field.toLocal8Bit();
-                bytes.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-            }
+            bytes += row[static_cast<std::size_t>(i)];
         }
         bytes += "\r\n";
     }
     return bytes;
 }
 
-bool RenumberRows(std::vector<ResultsModel::Row>& rows) {
+bool RenumberRows(std::vector<ListRow>& rows) {
     bool inOrder = true;
     for (std::size_t i = 0; i < rows.size() && inOrder; ++i)
-        inOrder = rows[i][ResultsModel::NumberColumn] == DecimalText(i + 1);
+        inOrder = rows[i][NumberField] == DecimalText(i + 1);
     if (inOrder)
         return false;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i][ResultsModel::NumberColumn] = QString::number(i + 1);
-        rows[i][ResultsModel::SortColumn] = SortKey(rows[i][ResultsModel::NumberColumn]);
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i][NumberField] = DecimalText(i + 1);
     return true;
 }
 
@@ -370,7 +269,7 @@ ListReadResult ReadListFile(const std::string& strFile) {
     return std::move(result);
 }
 
-ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ResultsModel::Row>& rows) {
+ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows) {
     ListWriteResult result;
     if (strFile.empty()) {
         result.strMessage = WriteFailure(strFile, ENOENT);
@@ -384,4 +283,4 @@ ListWriteResult WriteListFile(const std::string& strFile, const std::vector<Resu
     return result;
 }
 
-} // namespace brisko::ui
+} // namespace brisko

@@ -1,61 +1,74 @@
 // The list-file format as tables of lines and files, round trips, and every
 // way a read or a save can fail, with the previous file checked afterwards.
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "tests/ui/list/list_test_support.h"
-#include "ui/list/list_file.h"
+#include "app/list_file.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/file_test_support.h"
 
-namespace brisko::ui::testing {
+namespace brisko::testing {
 namespace {
 
-using Row = ResultsModel::Row;
+using Row = ListRow;
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+std::string Reason(int error) { return std::strerror(error); }
 
-std::vector<QString> Numbers(const std::vector<Row>& rows) {
-    std::vector<QString> numbers;
+Row MakeRow(int number, const char* category, const char* value, const char* unitFrom, const char* result,
+            const char* unitTo) {
+    return {std::to_string(number), category, value, unitFrom, result, unitTo};
+}
+
+std::vector<Row> ThreeRows() {
+    return {MakeRow(1, "Length", "1,000.5", "foot", "304.95", "meter"),
+            MakeRow(2, "Temperature", " 1e3", "Celsius", "1.83E+03", "Fahrenheit"),
+            MakeRow(3, "L\xC3\xA4nge", "2", "Fu\xC3\x9F", "", "\xC2\xB5m")};
+}
+
+std::vector<Row> ManyRows(int count) {
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({std::to_string(i), "Length", std::to_string(i * 1.5), "foot",
+                        std::to_string(i * 0.4572), "meter"});
+    return rows;
+}
+
+std::vector<std::string> Numbers(const std::vector<Row>& rows) {
+    std::vector<std::string> numbers;
     for (const auto& row : rows)
-        numbers.push_back(row[ResultsModel::NumberColumn] + QLatin1Char('/') + row[ResultsModel::SortColumn]);
+        numbers.push_back(row[NumberField]);
     return numbers;
 }
 
-class ListFileTest : public ::testing::Test {
+class ListFileTest : public AppTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
+        AppTest::SetUp();
+        std::filesystem::create_directories(Folder());
+        GiveToChild(Scratch(""));
         GiveToChild(Folder());
     }
-    std::string Path(const char* name) const {
-        return (m_dir.path() + QLatin1Char('/')).toStdString() + name;
-    }
-    std::string Folder() const { return m_dir.path().toStdString(); }
-
-private:
-    QTemporaryDir m_dir;
+    std::string Path(const char* name) const { return Folder() + "/" + name; }
+    std::string Folder() const { return Scratch("lists"); }
 };
 
-TEST(ListLineTest, ParsesSixFieldsAndRebuildsTheSortKey) {
+TEST(ListLineTest, ParsesSixFields) {
     struct Case {
         const char* name;
         std::string line;
         bool read;
-        std::array<const char*, 7> expected;
+        std::array<const char*, 6> expected;
     };
     const Case cases[] = {
-        {"six fields",
-         "3;Length;1.5;foot;0.46;meter",
-         true,
-         {"3", "Length", "1.5", "foot", "0.46", "meter", "000003"}},
-        {"seventh field dropped", "1;a;b;c;d;e;f", true, {"1", "a", "b", "c", "d", "e", "000001"}},
-        {"empty fields", ";;;;;", true, {"", "", "", "", "", "", "000000"}},
-        {"blanks kept", " 2 ; a;b ;c;d;e", true, {" 2 ", " a", "b ", "c", "d", "e", "000 2 "}},
-        {"long number", "1234567;a;b;c;d;e", true, {"1234567", "a", "b", "c", "d", "e", "234567"}},
+        {"six fields", "3;Length;1.5;foot;0.46;meter", true, {"3", "Length", "1.5", "foot", "0.46", "meter"}},
+        {"seventh field dropped", "1;a;b;c;d;e;f", true, {"1", "a", "b", "c", "d", "e"}},
+        {"empty fields", ";;;;;", true, {"", "", "", "", "", ""}},
+        {"blanks kept", " 2 ; a;b ;c;d;e", true, {" 2 ", " a", "b ", "c", "d", "e"}},
+        {"long number", "1234567;a;b;c;d;e", true, {"1234567", "a", "b", "c", "d", "e"}},
         {"five fields", "1;a;b;c;d", false, {}},
         {"five fields, trailing text", "1;a;b;c;d e", false, {}},
         {"empty line", "", false, {}},
@@ -67,7 +80,7 @@ TEST(ListLineTest, ParsesSixFieldsAndRebuildsTheSortKey) {
         if (!c.read)
             continue;
         for (std::size_t i = 0; i < row.size(); ++i)
-            EXPECT_EQ(row[i], QString::fromUtf8(c.expected[i])) << "column " << i;
+            EXPECT_EQ(row[i], c.expected[i]) << "column " << i;
     }
 }
 
@@ -100,11 +113,8 @@ TEST(ListLineTest, RenumbersOnlyRowsThatAreNotOneToN) {
             rows.push_back(row);
         }
         EXPECT_EQ(RenumberRows(rows), c.renumbered);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i][ResultsModel::NumberColumn], QString::number(i + 1));
-            EXPECT_EQ(rows[i][ResultsModel::SortColumn],
-                      QString::number(i + 1).rightJustified(6, QLatin1Char('0')));
-        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i][NumberField], std::to_string(i + 1));
     }
 }
 
@@ -112,11 +122,11 @@ TEST_F(ListFileTest, SavedRowsReadBackTheSame) {
     const std::string file = Path("three.bsk");
     ASSERT_TRUE(WriteListFile(file, ThreeRows()).blnOk);
     const ListReadResult read = ReadListFile(file);
-    ASSERT_TRUE(read.blnOk) << read.strMessage.toStdString();
+    ASSERT_TRUE(read.blnOk) << read.strMessage;
     EXPECT_EQ(read.rows, ThreeRows());
     EXPECT_FALSE(read.blnRenumbered);
     EXPECT_FALSE(read.blnTruncated);
-    EXPECT_TRUE(read.strMessage.isEmpty());
+    EXPECT_TRUE(read.strMessage.empty());
     // Only the list file is left in the folder.
     EXPECT_EQ(FolderEntries(Folder()), std::vector<std::string>{"three.bsk"});
 }
@@ -130,18 +140,18 @@ TEST_F(ListFileTest, ReadsWhatPeopleAndOtherSystemsWrite) {
     };
     const Case cases[] = {
         {"empty file", "", {}, false},
-        {"CR LF", "1;a;b;c;d;e\r\n2;a;b;c;d;e\r\n", {"1/000001", "2/000002"}, false},
-        {"LF only", "1;a;b;c;d;e\n2;a;b;c;d;e\n", {"1/000001", "2/000002"}, false},
-        {"CR only", "1;a;b;c;d;e\r2;a;b;c;d;e\r", {"1/000001", "2/000002"}, false},
-        {"no last terminator", "1;a;b;c;d;e\r\n2;a;b;c;d;e", {"1/000001", "2/000002"}, false},
-        {"short and empty lines skipped", "\r\n1;a;b;c;d\r\n\r\n1;a;b;c;d;e\r\n", {"1/000001"}, false},
+        {"CR LF", "1;a;b;c;d;e\r\n2;a;b;c;d;e\r\n", {"1", "2"}, false},
+        {"LF only", "1;a;b;c;d;e\n2;a;b;c;d;e\n", {"1", "2"}, false},
+        {"CR only", "1;a;b;c;d;e\r2;a;b;c;d;e\r", {"1", "2"}, false},
+        {"no last terminator", "1;a;b;c;d;e\r\n2;a;b;c;d;e", {"1", "2"}, false},
+        {"short and empty lines skipped", "\r\n1;a;b;c;d\r\n\r\n1;a;b;c;d;e\r\n", {"1"}, false},
         {"byte-order mark",
          "\xEF\xBB\xBF"
          "1;a;b;c;d;e\r\n",
-         {"1/000001"},
+         {"1"},
          false},
         {"byte-order mark only", "\xEF\xBB\xBF", {}, false},
-        {"numbers out of order", "5;a;b;c;d;e\r\n3;a;b;c;d;e\r\n", {"1/000001", "2/000002"}, true},
+        {"numbers out of order", "5;a;b;c;d;e\r\n3;a;b;c;d;e\r\n", {"1", "2"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,10 +159,7 @@ TEST_F(ListFileTest, ReadsWhatPeopleAndOtherSystemsWrite) {
         WriteBytes(file, c.bytes);
         const ListReadResult read = ReadListFile(file);
         ASSERT_TRUE(read.blnOk);
-        std::vector<QString> expected;
-        for (const char* number : c.numbers)
-            expected.push_back(QString::fromLatin1(number));
-        EXPECT_EQ(Numbers(read.rows), expected);
+        EXPECT_EQ(Numbers(read.rows), std::vector<std::string>(c.numbers.begin(), c.numbers.end()));
         EXPECT_EQ(read.blnRenumbered, c.renumbered);
     }
 }
@@ -163,8 +170,7 @@ TEST_F(ListFileTest, ByteOrderMarkIsNotPartOfTheFirstField) {
                      "1;Length;2;foot;0.61;meter\r\n");
     const ListReadResult read = ReadListFile(file);
     ASSERT_EQ(read.rows.size(), 1u);
-    EXPECT_EQ(read.rows[0], MakeRow(1, QStringLiteral("Length"), QStringLiteral("2"), QStringLiteral("foot"),
-                                    QStringLiteral("0.61"), QStringLiteral("meter")));
+    EXPECT_EQ(read.rows[0], MakeRow(1, "Length", "2", "foot", "0.61", "meter"));
 }
 
 TEST_F(ListFileTest, ReadsAtMostTheHighestRowNumberAndSaysSo) {
@@ -184,10 +190,10 @@ TEST_F(ListFileTest, ReadsAtMostTheHighestRowNumberAndSaysSo) {
         EXPECT_EQ(read.rows, ManyRows(kMaxListRows));
         EXPECT_EQ(read.blnTruncated, c.truncated);
         if (c.truncated) {
-            EXPECT_TRUE(read.strMessage.contains(QString::fromStdString(file)));
-            EXPECT_TRUE(read.strMessage.contains(QStringLiteral("32767")));
+            EXPECT_NE(read.strMessage.find(file), std::string::npos);
+            EXPECT_NE(read.strMessage.find("32767"), std::string::npos);
         } else {
-            EXPECT_TRUE(read.strMessage.isEmpty());
+            EXPECT_TRUE(read.strMessage.empty());
         }
     }
 }
@@ -214,11 +220,10 @@ TEST_F(ListFileTest, ReadFailuresNameTheFileAndTheReason) {
         const auto read = [&] {
             const ListReadResult result = ReadListFile(c.file);
             return std::string(result.blnOk ? "read " : "failed ") + std::to_string(result.rows.size()) +
-                   " " + result.strMessage.toStdString();
+                   " " + result.strMessage;
         };
         const std::string outcome = c.inChild ? RunInChild(read) : read();
-        EXPECT_EQ(outcome, "failed 0 Unable to read the list file " + c.file + ".\r" +
-                               Reason(c.error).toStdString() + ".");
+        EXPECT_EQ(outcome, "failed 0 Unable to read the list file " + c.file + ".\r" + Reason(c.error) + ".");
     }
 }
 
@@ -267,11 +272,10 @@ TEST_F(ListFileTest, FailedSavesKeepThePreviousFile) {
             if (c.sizeLimit != 0)
                 LimitFileSize(c.sizeLimit);
             const ListWriteResult result = WriteListFile(c.file, rows);
-            return std::string(result.blnOk ? "saved " : "failed ") + result.strMessage.toStdString();
+            return std::string(result.blnOk ? "saved " : "failed ") + result.strMessage;
         };
         const std::string outcome = c.inChild ? RunInChild(save) : save();
-        EXPECT_EQ(outcome, "failed Unable to save the list to " + c.file + ".\r" +
-                               Reason(c.error).toStdString() + ".");
+        EXPECT_EQ(outcome, "failed Unable to save the list to " + c.file + ".\r" + Reason(c.error) + ".");
         if (!c.before.empty()) {
             EXPECT_EQ(ReadBytes(c.file), c.before);
         }
@@ -300,4 +304,4 @@ TEST_F(ListFileTest, SaveKeepsPermissionsAndFollowsLinks) {
 }
 
 } // namespace
-} // namespace brisko::ui::testing
+} // namespace brisko::testing

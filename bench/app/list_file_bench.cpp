@@ -4,42 +4,55 @@
 // save includes the flush to the disk that makes it safe, so the figures
 // depend on the file system of the temporary folder (TMPDIR).
 
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/list/list_file.h"
+#include "app/list_file.h"
 
 namespace {
 
-using brisko::ui::ResultsModel;
+using brisko::ListRow;
 
-std::vector<ResultsModel::Row> FullList() {
-    std::vector<ResultsModel::Row> rows;
-    for (int i = 1; i <= brisko::ui::kMaxListRows; ++i) {
-        ResultsModel::Row row;
-        row[ResultsModel::NumberColumn] = QString::number(i);
-        row[ResultsModel::CategoryColumn] = QStringLiteral("Temperature");
-        row[ResultsModel::ValueColumn] = QString::number(i * 1.25, 'f', 2);
-        row[ResultsModel::UnitFromColumn] = QStringLiteral("Celsius");
-        row[ResultsModel::ResultColumn] = QString::number(i * 2.25 + 32, 'f', 4);
-        row[ResultsModel::UnitToColumn] = QStringLiteral("Fahrenheit");
-        row[ResultsModel::SortColumn] = brisko::ui::SortKey(row[ResultsModel::NumberColumn]);
-        rows.push_back(row);
-    }
+std::string Decimals(double number, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, number);
+    return text;
+}
+
+std::vector<ListRow> FullList() {
+    std::vector<ListRow> rows;
+    for (int i = 1; i <= brisko::kMaxListRows; ++i)
+        rows.push_back({std::to_string(i), "Temperature", Decimals(i * 1.25, 2), "Celsius",
+                        Decimals(i * 2.25 + 32, 4), "Fahrenheit"});
     return rows;
 }
 
+// A folder of its own in TMPDIR, removed at the end.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brisko-list-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::string path;
+};
+
 struct Fixture {
-    QTemporaryDir dir;
-    std::string file = (dir.path() + QStringLiteral("/full.bsk")).toStdString();
-    std::vector<ResultsModel::Row> rows = FullList();
+    ScratchFolder dir;
+    std::string file = dir.path + "/full.bsk";
+    std::vector<ListRow> rows = FullList();
 };
 
 Fixture& Shared() {
@@ -50,9 +63,9 @@ Fixture& Shared() {
 void BM_SaveAndReopenFullList(benchmark::State& state) {
     Fixture& fixture = Shared();
     for (auto _ : state) {
-        if (!brisko::ui::WriteListFile(fixture.file, fixture.rows).blnOk)
+        if (!brisko::WriteListFile(fixture.file, fixture.rows).blnOk)
             state.SkipWithError("save failed");
-        const auto read = brisko::ui::ReadListFile(fixture.file);
+        const auto read = brisko::ReadListFile(fixture.file);
         if (read.rows.size() != fixture.rows.size())
             state.SkipWithError("reopen failed");
         benchmark::DoNotOptimize(read.rows.data());
@@ -64,22 +77,22 @@ BENCHMARK(BM_SaveAndReopenFullList)->Unit(benchmark::kMillisecond);
 void BM_SaveFullList(benchmark::State& state) {
     Fixture& fixture = Shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(brisko::ui::WriteListFile(fixture.file, fixture.rows).blnOk);
+        benchmark::DoNotOptimize(brisko::WriteListFile(fixture.file, fixture.rows).blnOk);
 }
 BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMillisecond);
 
 void BM_ReopenFullList(benchmark::State& state) {
     Fixture& fixture = Shared();
-    brisko::ui::WriteListFile(fixture.file, fixture.rows);
+    brisko::WriteListFile(fixture.file, fixture.rows);
     for (auto _ : state)
-        benchmark::DoNotOptimize(brisko::ui::ReadListFile(fixture.file).rows.data());
+        benchmark::DoNotOptimize(brisko::ReadListFile(fixture.file).rows.data());
 }
 BENCHMARK(BM_ReopenFullList)->Unit(benchmark::kMillisecond);
 
 void BM_FormatFullList(benchmark::State& state) {
     Fixture& fixture = Shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(brisko::ui::FormatListFile(fixture.rows).data());
+        benchmark::DoNotOptimize(brisko::FormatListFile(fixture.rows).data());
 }
 BENCHMARK(BM_FormatFullList)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +100,7 @@ BENCHMARK(BM_FormatFullList)->Unit(benchmark::kMillisecond);
 // held as a Field (a copy, or a view into the bytes read).
 template <typename Field> void ReadAndSplit(benchmark::State& state) {
     Fixture& fixture = Shared();
-    brisko::ui::WriteListFile(fixture.file, fixture.rows);
+    brisko::WriteListFile(fixture.file, fixture.rows);
     for (auto _ : state) {
         std::ifstream in(fixture.file, std::ios::binary | std::ios::ate);
         std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
