@@ -26,11 +26,6 @@ bool IsOrdinaryFile(const std::string& strPath) {
     return ::stat(strPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool IsFolder(const std::string& strPath) {
-    struct stat info {};
-    return ::stat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 
 // * matches any run of characters (also none), ? exactly one; everything
@@ -216,5 +211,24 @@ std::string ProgramFilePath(const std::string& strProgramFolder, const std::stri
 }
 
 std::string ProgramFilePath(const std::string& strName) { return ProgramFilePath(ProgramFolder(), strName); }
+
+bool IsFolder(const std::string& strPath) {
+    struct stat info {};
+    return ::stat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string ParentFolder(const std::string& strPath) {
+    const auto slash = strPath.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return strPath.substr(0, slash);
+}
+
+std::string BaseName(const std::string& strPath) {
+    const auto slash = strPath.find_last_of('/');
+    return slash == std::string::npos ? strPath : strPath.substr(slash + 1);
+}
 
 } // namespace brisko

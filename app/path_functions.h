@@ -56,4 +56,14 @@ std::string ProgramFilePath(const std::string& strProgramFolder, const std::stri
 // ProgramFilePath for the folder of the running executable.
 std::string ProgramFilePath(const std::string& strName);
 
+// True when strPath names a folder (a link to one counts).
+bool IsFolder(const std::string& strPath);
+
+// The folder part of a path: everything before the last "/"; "." for a bare
+// name and "/" for a path in the root folder.
+std::string ParentFolder(const std::string& strPath);
+
+// The last component of a path: everything after the last "/".
+std::string BaseName(const std::string& strPath);
+
 } // namespace brisko

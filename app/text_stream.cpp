@@ -1,8 +1,10 @@
 // FWLTextStream over POSIX file descriptors, with the process-wide table of
-// file numbers. Reading goes through a read-ahead buffer; writing goes
+// file numbers. Reading goes through the block-wise LineReader; writing goes
 // straight to the descriptor, one write per line.
 
 #include "app/text_stream.h"
+
+#include "app/path_functions.h"
 
 #include <array>
 #include <cerrno>
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int16_t kLowestFileNumber = 1;
 constexpr int16_t kHighestFileNumber = 255;
-constexpr std::size_t kReadAhead = 64 * 1024;
 
 // Which file numbers are held by an open file. Guarded by its mutex so that a
 // stream on another thread cannot take a number between the check and the
@@ -29,20 +30,6 @@ struct FileNumberTable {
 FileNumberTable& FileNumbers() {
     static FileNumberTable table;
     return table;
-}
-
-bool IsFolder(const std::string& strPath) {
-    struct stat info {};
-    return ::stat(strPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string ParentFolder(const std::string& strPath) {
-    const auto slash = strPath.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return strPath.substr(0, slash);
 }
 
 // A missing file and a missing folder are different errors to the user, but
@@ -166,8 +153,8 @@ bool FWLTextStream::OpenTextFile(const std::string& strFile, int32_t intOpenMode
     table.open[static_cast<std::size_t>(m_fileNumber)] = true;
     m_fd = fd;
     m_reading = reading;
-    m_buffer.clear();
-    m_bufferPos = 0;
+    if (reading)
+        m_lines.emplace(fd);
     return true;
 }
 
@@ -186,9 +173,7 @@ bool FWLTextStream::CloseFile() {
         table.open[static_cast<std::size_t>(m_fileNumber)] = false;
     }
     m_fileNumber = 0;
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
-    m_bufferPos = 0;
+    m_lines.reset();
     if (error != 0)
         throw FileError(WriteError(error), m_fileName);
     return true;
@@ -201,54 +186,20 @@ void FWLTextStream::RequireOpen(bool blnForReading) const {
         throw FileError(FileError::BadFileMode, m_fileName);
 }
 
-bool FWLTextStream::FillBuffer() {
-    m_buffer.resize(kReadAhead);
-    ssize_t n = 0;
-    do {
-        n = ::read(m_fd, m_buffer.data(), m_buffer.size());
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-        m_buffer.clear();
-        m_bufferPos = 0;
-        throw FileError(FileError::DeviceIOError, m_fileName);
-    }
-    m_buffer.resize(static_cast<std::size_t>(n));
-    m_bufferPos = 0;
-    return n > 0;
-}
-
 std::string FWLTextStream::ReadLine() {
     if (m_fileNumber == 0) {
         m_atEndOfStream = true;
         return {};
     }
     RequireOpen(true);
-    if (m_bufferPos == m_buffer.size() && !FillBuffer()) {
+    const std::optional<std::string_view> line = m_lines->Next();
+    if (m_lines->Error() != 0)
+        throw FileError(FileError::DeviceIOError, m_fileName);
+    if (!line) {
         m_atEndOfStream = true;
         return {};
     }
-
-    std::string line;
-    for (;;) {
-        const auto end = m_buffer.find_first_of("\r\n", m_bufferPos);
-        if (end == std::string::npos) {
-            line.append(m_buffer, m_bufferPos, std::string::npos);
-            m_bufferPos = m_buffer.size();
-            if (!FillBuffer())
-                return line; // the last line, without a terminator
-            continue;
-        }
-        line.append(m_buffer, m_bufferPos, end - m_bufferPos);
-        m_bufferPos = end + 1;
-        if (m_buffer[end] == '\r') {
-            // The LF of a CR LF may start the next block.
-            if (m_bufferPos == m_buffer.size())
-                FillBuffer();
-            if (m_bufferPos < m_buffer.size() && m_buffer[m_bufferPos] == '\n')
-                ++m_bufferPos;
-        }
-        return line;
-    }
+    return std::string(*line);
 }
 
 bool FWLTextStream::FileTooBig() const {

@@ -38,8 +38,11 @@
 //   76 Path not found            a folder on the path is missing
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "app/line_reader.h"
 
 namespace brisko {
 
@@ -129,7 +132,6 @@ public:
 private:
     bool IsOpen() const { return m_fd >= 0; }
     void RequireOpen(bool blnForReading) const;
-    bool FillBuffer();
 
     int16_t m_fileNumber = 0;
     std::string m_fileName;
@@ -139,8 +141,7 @@ private:
 
     int m_fd = -1;
     bool m_reading = false;
-    std::string m_buffer; // bytes read ahead, from m_bufferPos on
-    std::size_t m_bufferPos = 0;
+    std::optional<LineReader> m_lines; // while open for reading
 };
 
 } // namespace brisko

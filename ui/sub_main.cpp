@@ -10,11 +10,11 @@
 #include "app/conversion_data.h"
 #include "app/path_functions.h"
 #include "app/preferences.h"
+#include "ui/help/html_help.h"
 #include "ui/main/frm_main.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
 #include "ui/splash/frm_splash.h"
-#include "ui/splash/html_help.h"
 
 namespace brisko {
 std::shared_ptr<Preferences> objPreferences;

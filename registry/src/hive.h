@@ -2,6 +2,8 @@
 
 // A hive's content in memory and its REGEDIT4 text form, without any file
 // access (hive_store does that), so that the parser can be fuzzed alone.
+// hive.cpp holds the key tree and the name rules, hive_reader.cpp the parser
+// (ParseHive) and hive_writer.cpp the writer (WriteHive).
 //
 // Keys are held as a tree: each key keeps its own name, as spelled when it
 // was created, and its subkeys and values filed under their names folded to
@@ -55,6 +57,11 @@ inline constexpr std::uint32_t kTypeDword = 4;
 inline constexpr std::size_t kMaxKeyNameLength = 255;
 inline constexpr std::size_t kMaxKeyDepth = 512;
 
+// The header the writer puts first; the parser also takes the version 5 one.
+inline constexpr std::string_view kHeader = "REGEDIT4";
+
+// Names compare with ASCII letters folded to lower case and nothing else.
+inline char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string FoldCase(std::string_view text);
 
 // A key or value name the text form can hold: no line break, no zero byte.

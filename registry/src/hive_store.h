@@ -1,7 +1,10 @@
 #pragma once
 
 // The hive files on disk (POSIX): where they live, reading them, and changing
-// them safely.
+// them safely. hive_store.cpp finds the files and runs reads and changes;
+// hive_read_cache.cpp parses a text (once) and keeps the copy of a damaged
+// hive, hive_replace.cpp takes the lock and replaces the file, and
+// hive_file.cpp holds the plain file helpers they share.
 //
 // A read opens the hive without any lock: hives are only ever replaced by a
 // rename, so a reader sees one whole version, and a stuck writer never blocks

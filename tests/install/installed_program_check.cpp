@@ -21,13 +21,13 @@
 #include "app/app_info.h"
 #include "app/path_functions.h"
 #include "help/brisko_help_ids.h"
+#include "ui/help/help_window.h"
+#include "ui/help/html_help.h"
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/splash/frm_splash.h"
-#include "ui/splash/help_window.h"
-#include "ui/splash/html_help.h"
 #include "ui/sub_main.h"
 
 namespace {

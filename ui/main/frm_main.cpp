@@ -20,15 +20,17 @@
 
 #include "app/app_info.h"
 #include "app/preferences.h"
+#include "ui/about/frm_about.h"
+#include "ui/help/html_help.h"
+#include "ui/list/list_commands.h"
+#include "ui/list/list_printer.h"
+#include "ui/list/quick_list_panel.h"
+#include "ui/list/results_list.h"
+#include "ui/list/results_model.h"
+#include "ui/list/results_view.h"
 #include "ui/main/conversion_panel.h"
-#include "ui/main/list_commands.h"
-#include "ui/main/list_printer.h"
 #include "ui/main/pane_arranger.h"
 #include "ui/main/pane_layout.h"
-#include "ui/main/quick_list_panel.h"
-#include "ui/main/results_list.h"
-#include "ui/main/results_model.h"
-#include "ui/main/results_view.h"
 #include "ui/options/frm_options.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/control_drag.h"
@@ -38,8 +40,6 @@
 #include "ui/platform/twips.h"
 #include "ui/platform/window_placement.h"
 #include "ui/resources/resources.h"
-#include "ui/splash/frm_about.h"
-#include "ui/splash/html_help.h"
 
 namespace brisko::ui {
 namespace {
@@ -119,7 +119,19 @@ void frmMain::CreateControls() {
     fsbVert->setAccessibleName(QStringLiteral("Scroll the conversion panel up and down"));
 
     m_panel = new ConversionPanel(fraData, m_preferences, m_converter);
-    m_quickList = new QuickListPanel(*m_panel, m_preferences, m_converter,
+    const QuickListControls quickListControls{.fraQuickChart = m_panel->fraQuickChart,
+                                              .cboCategory = m_panel->cboCategory,
+                                              .cboUnitFrom = m_panel->cboUnitFrom,
+                                              .cboUnitTo = m_panel->cboUnitTo,
+                                              .txtStartValue = m_panel->txtStartValue,
+                                              .txtIncrement = m_panel->txtIncrement,
+                                              .txtEndValue = m_panel->txtEndValue,
+                                              .txtCount = m_panel->txtCount,
+                                              .cmdFillList = m_panel->cmdFillList,
+                                              .UpdateResult = [panel = m_panel] {
+                                                  panel->UpdateResult();
+                                              }};
+    m_quickList = new QuickListPanel(quickListControls, m_preferences, m_converter,
                                      [this](const QString& strValue, const QString& strResult) {
                                          return AddListEntry(strValue, strResult);
                                      });

@@ -6,6 +6,10 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <utility>
+
+#include "ui/help/html_help.h"
+
 namespace brisko::ui {
 namespace {
 
@@ -83,6 +87,19 @@ ToolbarButtons CreateToolbarButtons(QToolBar* toolbar) {
     buttons.Save = AddToolButton(toolbar, QStringLiteral("Save"), QStringLiteral("Save List"));
     buttons.Print = AddToolButton(toolbar, QStringLiteral("Print"), QStringLiteral("Print List"));
     return buttons;
+}
+
+void ConnectHelpMenu(const MainMenu& menu, QWidget* owner) {
+    const std::pair<QAction*, int32_t> entries[] = {{menu.mnuHelpBrisko, kHelpContextBrisko},
+                                                    {menu.mnuHelpQuickStart, kHelpContextQuickStart},
+                                                    {menu.mnuHelpAbbreviations, kHelpContextAbbreviations}};
+    for (const auto& [action, context] : entries) {
+        action->setEnabled(true);
+        // The entry carries its context number, as a help-context property would.
+        action->setData(context);
+        QObject::connect(action, &QAction::triggered, owner,
+                         [owner, context = context] { ShowHelpTopic(owner, context); });
+    }
 }
 
 } // namespace brisko::ui

@@ -9,6 +9,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+class QWidget;
 
 namespace brisko::ui {
 
@@ -45,5 +46,9 @@ struct ToolbarButtons {
 };
 
 ToolbarButtons CreateToolbarButtons(QToolBar* toolbar);
+
+// Makes the three help entries of the menu open their topics in owner's
+// help window (F1 comes with "Brisko Help...").
+void ConnectHelpMenu(const MainMenu& menu, QWidget* owner);
 
 } // namespace brisko::ui

@@ -26,11 +26,11 @@
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
-#include "tests/ui/main/scripted_presenters.h"
+#include "tests/ui/scripted_presenters.h"
 #include "tests/ui/test_home.h"
+#include "ui/list/results_model.h"
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/results_model.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"

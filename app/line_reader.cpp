@@ -1,0 +1,72 @@
+#include "app/line_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace brisko {
+
+std::size_t FindLineEnd(std::string_view bytes, std::size_t pos) {
+    // A plain loop: find_first_of looks each byte up in the set of two with
+    // a call of its own.
+    for (std::size_t i = pos; i < bytes.size(); ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            return i;
+    return std::string_view::npos;
+}
+
+bool LineReader::ReadBlock() {
+    // Only the start of a new line moves bytes; a long line grows in place.
+    if (m_pos > 0) {
+        m_buffer.erase(0, m_pos);
+        m_scanned -= m_pos;
+        m_pos = 0;
+    }
+    const std::size_t kept = m_buffer.size();
+    m_buffer.resize(kept + kBlockSize);
+    ssize_t n = 0;
+    do {
+        n = ::read(m_fd, m_buffer.data() + kept, kBlockSize);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        m_error = errno;
+        m_buffer.resize(kept);
+        return false;
+    }
+    m_buffer.resize(kept + static_cast<std::size_t>(n));
+    m_atEnd = n == 0;
+    return true;
+}
+
+std::optional<std::string_view> LineReader::Next() {
+    if (m_error != 0)
+        return std::nullopt;
+    for (;;) {
+        const std::size_t end = FindLineEnd(m_buffer, std::max(m_pos, m_scanned));
+        // A CR at the end of the bytes so far may be the first half of CR LF.
+        const bool needMore =
+            end == std::string::npos || (m_buffer[end] == '\r' && end + 1 == m_buffer.size());
+        if (needMore && !m_atEnd) {
+            m_scanned = end == std::string::npos ? m_buffer.size() : end;
+            if (!ReadBlock())
+                return std::nullopt;
+            continue;
+        }
+        const std::string_view bytes(m_buffer);
+        if (end == std::string::npos) {
+            if (m_pos >= m_buffer.size())
+                return std::nullopt;
+            const std::string_view last = bytes.substr(m_pos); // without a terminator
+            m_pos = m_scanned = m_buffer.size();
+            return last;
+        }
+        const std::string_view line = bytes.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (m_buffer[end] == '\r' && m_pos < m_buffer.size() && m_buffer[m_pos] == '\n')
+            ++m_pos;
+        m_scanned = m_pos;
+        return line;
+    }
+}
+
+} // namespace brisko

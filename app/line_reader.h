@@ -1,0 +1,47 @@
+#pragma once
+
+// LineReader: the lines of an open file, read block by block. A line ends at
+// CR LF, at a CR alone or at a LF alone; the last line needs no terminator.
+// Both the text line stream and the list files read their lines through it.
+//
+// The search for a line's end resumes where the previous block's search
+// stopped, so a line of any length costs time in proportion to its bytes.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brisko {
+
+class LineReader {
+public:
+    // Reads from fd, which stays the caller's to close.
+    explicit LineReader(int fd)
+        : m_fd(fd) {}
+
+    // The next line without its terminator, valid until the next call;
+    // nothing at the end of the file or after a failed read (Error() tells).
+    std::optional<std::string_view> Next();
+
+    // 0, or the errno of the read that failed.
+    int Error() const { return m_error; }
+
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+private:
+    bool ReadBlock();
+
+    int m_fd;
+    std::string m_buffer;      // bytes read and not yet handed out, from m_pos on
+    std::size_t m_pos = 0;     // start of the next line
+    std::size_t m_scanned = 0; // bytes before this hold no line end after m_pos
+    bool m_atEnd = false;
+    int m_error = 0;
+};
+
+// Where the line starting at pos ends (its CR or LF); npos when the bytes
+// from pos on hold no line end.
+std::size_t FindLineEnd(std::string_view bytes, std::size_t pos);
+
+} // namespace brisko

@@ -1,0 +1,86 @@
+#pragma once
+
+// List files (extension "bsk"): the results list as plain text, one row a
+// line, in list order, nothing before or after the rows.
+//
+//   <No>;<Category>;<Value>;<Unit from>;<Result>;<Unit to> CR LF
+//
+// Six fields, one ";" between them, no blanks, quoting or escaping; texts in
+// the local 8-bit encoding, held here as the bytes they are. The list's
+// hidden sort key is not written; the window rebuilds it from the number.
+//
+// Reading is lenient with what a person may have done to a file: lines with
+// fewer than six fields are skipped, fields after the sixth dropped, lines
+// may end in CR LF, CR or LF, a UTF-8 byte-order mark before the first line
+// is ignored, and numbers that are not 1 to N in file order are replaced by
+// 1 to N so that the list's numbering holds. At most kMaxListRows rows are
+// read.
+//
+// Writing never leaves a half-written list where the previous one was: the
+// rows go to a new file beside the target, which is flushed to the disk and
+// only then renamed over the target. A failure leaves the target as it was.
+//
+// No function here throws or shows anything: every failure comes back as a
+// message naming the file and the reason, for the window to show.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisko {
+
+// The most rows the list holds: its numbers are 16-bit signed integers.
+inline constexpr int kMaxListRows = 32767;
+
+// The fields of a line, in the order of the list's visible columns.
+enum ListField {
+    NumberField,
+    CategoryField,
+    ValueField,
+    UnitFromField,
+    ResultField,
+    UnitToField,
+    ListFieldCount
+};
+using ListRow = std::array<std::string, ListFieldCount>;
+
+// One line (without its terminator) as a row. False for a line with fewer
+// than six fields.
+bool ParseListLine(std::string_view line, ListRow& row);
+
+// One row as its line, without the terminator.
+std::string FormatListLine(const ListRow& row);
+
+// The whole file as written: every row's line followed by CR LF.
+std::string FormatListFile(const std::vector<ListRow>& rows);
+
+// Gives the rows the numbers 1 to N in their order unless they already
+// carry exactly those numbers. True when any number changed.
+bool RenumberRows(std::vector<ListRow>& rows);
+
+struct ListReadResult {
+    bool blnOk = false;
+    std::vector<ListRow> rows;  // in file order, numbered 1 to N
+    bool blnRenumbered = false; // the file's numbers were not 1 to N
+    bool blnTruncated = false;  // the file held more than kMaxListRows rows
+    // Why reading failed, or, when it succeeded but was truncated, what was
+    // left out; empty otherwise. Names the file.
+    std::string strMessage;
+};
+
+// Reads a whole list file. On failure no rows come back, so a caller that
+// replaces its list only with a successful result keeps it intact.
+ListReadResult ReadListFile(const std::string& strFile);
+
+struct ListWriteResult {
+    bool blnOk = false;
+    std::string strMessage; // why writing failed, naming the file; empty on success
+};
+
+// Replaces strFile with the rows (creating it when missing). A symbolic link
+// is followed: the file it points to is replaced, the link stays. A new file
+// keeps the folder's usual permissions; a replaced one keeps its own.
+ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows);
+
+} // namespace brisko

@@ -1,0 +1,48 @@
+#pragma once
+
+// The plain POSIX file work that the parts of the hive store share: a
+// descriptor that closes itself, reading and writing whole texts, and the
+// registry error an errno stands for. Where a hive lives is HivePaths.
+
+#include <string>
+#include <utility>
+
+#include <unistd.h>
+
+#include <fwl/registry_api.h>
+
+namespace fwl::hive {
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd)
+        : m_fd(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    int Get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    int Release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// A hive's file and the folder it is in.
+struct HivePaths {
+    std::string folder;
+    std::string file;
+};
+
+LONG ErrorFromErrno(int error);
+
+// Both give 0 or the errno of the failure. A file that is not a regular one
+// does not read (EINVAL).
+int ReadWholeFile(const std::string& path, std::string& text);
+int WriteAll(int fd, const std::string& text);
+
+} // namespace fwl::hive

@@ -1,0 +1,380 @@
+// Save, Save As, New List, Open List, the unsaved-changes question and the
+// recent files, over a fake list: the answers to every question and the file
+// chosen in every dialog come from the test.
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "app/preferences.h"
+#include "tests/ui/list/list_test_support.h"
+#include "tests/ui/scripted_presenters.h"
+#include "ui/list/list_commands.h"
+#include "ui/platform/file_dialog.h"
+#include "ui/platform/message_box.h"
+
+namespace brisko::ui::testing {
+namespace {
+
+using Row = ResultsModel::Row;
+
+const QString kQuestion = QStringLiteral("Save changes to list before proceeding?");
+
+// The results list as the commands see it.
+struct FakeList {
+    std::vector<Row> rows;
+    bool changed = false;
+    int captionUpdates = 0;
+    int recentRefreshes = 0;
+
+    ListDocument Document() {
+        return {[this]() -> const std::vector<Row>& { return rows; },
+                [this](std::vector<Row> newRows) { rows = std::move(newRows); },
+                [this] { return changed; },
+                [this](bool blnChanged) { changed = blnChanged; },
+                [this] { ++captionUpdates; },
+                [this] {
+                    ++recentRefreshes;
+                }};
+    }
+};
+
+class ListCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        GiveToChild(Folder());
+        m_previousMessages = SetMessagePresenter(ScriptedMessages(messages, answers));
+        m_previousDialog = SetFileDialogPresenter(ScriptedFileDialogs(dialogs, chosen));
+    }
+    void TearDown() override {
+        SetMessagePresenter(m_previousMessages);
+        SetFileDialogPresenter(m_previousDialog);
+    }
+
+    std::string Folder() const { return m_dir.path().toStdString(); }
+    std::string Path(const std::string& name) const { return Folder() + "/" + name; }
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const auto& message : messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+    std::vector<std::string> Recent() const {
+        return {preferences.MRU(1), preferences.MRU(2), preferences.MRU(3), preferences.MRU(4)};
+    }
+
+    Preferences preferences;
+    FakeList list;
+    ListCommands commands{preferences, list.Document()};
+    std::vector<MessageRequest> messages;
+    std::deque<MessageAnswer> answers;
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<std::string> chosen;
+
+private:
+    QTemporaryDir m_dir;
+    MessagePresenter m_previousMessages;
+    FileDialogPresenter m_previousDialog;
+};
+
+TEST_F(ListCommandsTest, ThreeRowsSavedAndReopened) {
+    list.rows = ThreeRows();
+    list.changed = true;
+    const std::string file = Path("three.bsk");
+    chosen = {file};
+
+    ASSERT_TRUE(commands.SaveList(preferences.DataFile(), false)); // Save with no current file
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadBytes(file), FormatListFile(ToListRows(ThreeRows())));
+    EXPECT_EQ(preferences.DataFile(), file);
+    EXPECT_EQ(preferences.MRU(1), file);
+    EXPECT_FALSE(list.changed);
+
+    commands.NewList(); // unchanged: no question
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(list.rows.empty());
+    EXPECT_EQ(preferences.DataFile(), "");
+    EXPECT_EQ(preferences.MRU(1), file);
+
+    commands.OpenList(file);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(list.rows, ThreeRows());
+    EXPECT_FALSE(list.changed);
+    EXPECT_EQ(preferences.DataFile(), file);
+    EXPECT_GT(list.captionUpdates, 0);
+    EXPECT_GT(list.recentRefreshes, 0);
+}
+
+TEST_F(ListCommandsTest, TheDialogAsksForListFiles) {
+    preferences.SetDefaultDirectory(Folder() + "/");
+    chosen = {"", ""};
+    EXPECT_EQ(commands.GetListFileName(true), "");
+    EXPECT_EQ(commands.GetListFileName(false), "");
+    ASSERT_EQ(dialogs.size(), 2u);
+    for (const auto& request : dialogs) {
+        EXPECT_EQ(request.strFilter, QStringLiteral("Brisko (*.bsk)|*.bsk"));
+        EXPECT_EQ(request.strInitialDir, QString::fromStdString(Folder() + "/"));
+    }
+    EXPECT_TRUE(dialogs[0].blnSave);
+    EXPECT_EQ(dialogs[0].strDefaultExt, QStringLiteral("bsk"));
+    EXPECT_FALSE(dialogs[1].blnSave);
+}
+
+TEST_F(ListCommandsTest, SavingOverAnExistingFileAsksFirst) {
+    const std::string file = Path("old.bsk");
+    WriteBytes(file, "old\r\n");
+    list.rows = ThreeRows();
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        messages.clear();
+        chosen = {file};
+        answers = {answer};
+        list.changed = false;
+        commands.SaveListAs();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  QString::fromStdString(file) + QStringLiteral(" already exists.  Overwrite?"));
+        EXPECT_EQ(messages[0].icon, MessageIcon::Question);
+        EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+        const bool saved = answer == MessageAnswer::Yes;
+        EXPECT_EQ(ReadBytes(file), saved ? FormatListFile(ToListRows(ThreeRows())) : "old\r\n");
+        EXPECT_EQ(list.changed, !saved); // a Save As without a name leaves the list marked changed
+        EXPECT_EQ(preferences.DataFile(), saved ? file : "");
+    }
+}
+
+TEST_F(ListCommandsTest, SaveOnAnUnchangedListWritesNothing) {
+    const std::string file = Path("deleted.bsk");
+    preferences.SetDataFile(file);
+    list.rows = ThreeRows();
+    EXPECT_TRUE(commands.SaveList(preferences.DataFile(), false));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ListCommandsTest, CancelledSaveAsMarksTheListChanged) {
+    list.rows = ThreeRows();
+    commands.SaveListAs(); // the dialog is cancelled
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(list.changed);
+
+    answers = {MessageAnswer::Cancel};
+    commands.NewList();
+    EXPECT_EQ(Texts(), std::vector<QString>{kQuestion});
+    EXPECT_EQ(list.rows, ThreeRows());
+}
+
+TEST_F(ListCommandsTest, NoThenCancelInOpenKeepsTheRowsUnchanged) {
+    list.rows = ThreeRows();
+    list.changed = true;
+    answers = {MessageAnswer::No};
+    commands.OpenList(""); // the dialog is cancelled
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kQuestion);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(list.rows, ThreeRows());
+    EXPECT_FALSE(list.changed);
+}
+
+// The closing check is SaveList(DataFile, true); false keeps the window open.
+TEST_F(ListCommandsTest, ClosingWithUnsavedChanges) {
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        bool mayClose;
+        bool written;
+        bool changedAfter;
+    };
+    const Case cases[] = {
+        {"Yes saves", MessageAnswer::Yes, true, true, false},
+        {"No discards", MessageAnswer::No, true, false, false},
+        {"Cancel keeps the window open", MessageAnswer::Cancel, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path(std::string(c.name) + ".bsk");
+        preferences.SetDataFile(file);
+        list.rows = ThreeRows();
+        list.changed = true;
+        messages.clear();
+        answers = {c.answer};
+        EXPECT_EQ(commands.SaveList(preferences.DataFile(), true), c.mayClose);
+        EXPECT_EQ(Texts(), std::vector<QString>{kQuestion});
+        EXPECT_EQ(std::filesystem::exists(file), c.written);
+        EXPECT_EQ(list.changed, c.changedAfter);
+        EXPECT_EQ(list.rows, ThreeRows());
+    }
+}
+
+TEST_F(ListCommandsTest, RecentFilesKeepTheirOrder) {
+    list.rows = ThreeRows();
+    std::vector<std::string> files;
+    for (const char* name : {"a.bsk", "b.bsk", "c.bsk", "d.bsk", "e.bsk", "A.bsk"})
+        files.push_back(Path(name));
+    const auto saveAs = [&](const std::string& file) {
+        chosen = {file};
+        answers = {MessageAnswer::Yes}; // overwrite, when asked
+        commands.SaveListAs();
+    };
+    for (int i = 0; i < 4; ++i)
+        saveAs(files[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(Recent(), (std::vector<std::string>{files[3], files[2], files[1], files[0]}));
+
+    commands.OpenList(preferences.MRU(3)); // entry 3 moves to the top
+    EXPECT_EQ(Recent(), (std::vector<std::string>{files[1], files[3], files[2], files[0]}));
+
+    saveAs(files[4]); // a fifth file drops the oldest
+    EXPECT_EQ(Recent(), (std::vector<std::string>{files[4], files[1], files[3], files[2]}));
+
+    saveAs(files[5]); // differs from a.bsk only in case: an entry of its own
+    EXPECT_EQ(Recent(), (std::vector<std::string>{files[5], files[4], files[1], files[3]}));
+
+    const auto entries = RecentFileEntries(preferences);
+    EXPECT_EQ(entries[0].strCaption, QStringLiteral("&1 ") + QString::fromStdString(files[5]));
+    EXPECT_EQ(entries[3].strCaption, QStringLiteral("&4 ") + QString::fromStdString(files[3]));
+    for (const auto& entry : entries)
+        EXPECT_TRUE(entry.blnVisible);
+
+    const Preferences fresh;
+    for (int i = 0; i < 4; ++i) {
+        const auto entry = RecentFileEntries(fresh)[static_cast<std::size_t>(i)];
+        EXPECT_EQ(entry.strCaption, QStringLiteral("&%1 ").arg(i + 1));
+        EXPECT_FALSE(entry.blnVisible);
+    }
+}
+
+TEST_F(ListCommandsTest, OpeningAVanishedFileKeepsTheList) {
+    const std::string current = Path("current.bsk");
+    const std::string vanished = Path("vanished.bsk");
+    preferences.SetDataFile(vanished);
+    preferences.SetDataFile(current);
+    const auto recentBefore = Recent();
+
+    struct Case {
+        const char* name;
+        bool changed;
+        MessageAnswer answer;
+        bool changedAfter;
+    };
+    const Case cases[] = {
+        {"unchanged list", false, MessageAnswer::Ok, false},
+        {"changes dropped with No still count", true, MessageAnswer::No, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.rows = ThreeRows();
+        list.changed = c.changed;
+        messages.clear();
+        answers = {c.answer};
+        commands.OpenList(vanished);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text, QStringLiteral("Unable to read the list file ") +
+                                            QString::fromStdString(vanished) + QStringLiteral(".\r") +
+                                            QString::fromLocal8Bit(std::strerror(ENOENT)) +
+                                            QStringLiteral("."));
+        EXPECT_EQ(messages.back().icon, MessageIcon::Warning);
+        EXPECT_EQ(list.rows, ThreeRows());
+        EXPECT_EQ(list.changed, c.changedAfter);
+        EXPECT_EQ(preferences.DataFile(), current);
+        EXPECT_EQ(Recent(), recentBefore);
+    }
+}
+
+TEST_F(ListCommandsTest, OpeningAnOverlongFileSaysWhatWasLeftOut) {
+    const std::string file = Path("long.bsk");
+    WriteBytes(file, FormatListFile(ToListRows(ManyRows(kMaxListRows + 2))));
+    commands.OpenList(file);
+    EXPECT_EQ(list.rows.size(), static_cast<std::size_t>(kMaxListRows));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(messages[0].text.startsWith(QString::fromStdString(file)));
+    EXPECT_EQ(preferences.DataFile(), file);
+}
+
+// Each save fails in a child process, where the folder is read-only or the
+// file size limited; the child reports what the list and settings became.
+TEST_F(ListCommandsTest, FailedSavesChangeNothing) {
+    const std::string previous = "1;Old;1;a;2;b\r\n";
+    const std::string lockedFolder = Path("locked");
+    std::filesystem::create_directory(lockedFolder);
+    const std::string inLockedFolder = lockedFolder + "/list.bsk";
+    WriteBytes(inLockedFolder, previous);
+    GiveToChild(inLockedFolder);
+    GiveToChild(lockedFolder);
+    ::chmod(lockedFolder.c_str(), 0555);
+    const std::string fullDisk = Path("full.bsk");
+    WriteBytes(fullDisk, previous);
+    GiveToChild(fullDisk);
+
+    struct Case {
+        const char* name;
+        std::string file;
+        int error;
+        rlim_t sizeLimit;
+        bool prompt; // the closing check, else Save
+    };
+    const Case cases[] = {
+        {"Save to a read-only folder", inLockedFolder, EACCES, 0, false},
+        {"Save on a full disk", fullDisk, EFBIG, 4096, false},
+        {"closing, Yes, full disk", fullDisk, EFBIG, 4096, true},
+    };
+    const std::string other = Path("other.bsk");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences.SetDataFile(other);
+        preferences.SetDataFile(c.file);
+        const auto recentBefore = Recent();
+        list.rows = ManyRows(2000);
+        list.changed = true;
+        messages.clear();
+        answers = {MessageAnswer::Yes};
+        const std::string outcome = RunInChild([&] {
+            if (c.sizeLimit != 0)
+                LimitFileSize(c.sizeLimit);
+            const bool goOn = commands.SaveList(preferences.DataFile(), c.prompt);
+            std::string report = std::string(goOn ? "go on" : "stop") +
+                                 (list.changed ? " changed" : " unchanged") + " rows " +
+                                 std::to_string(list.rows.size()) + " file " + preferences.DataFile();
+            for (const auto& entry : Recent())
+                report += " | " + entry;
+            for (const auto& message : messages)
+                report += " # " + message.text.toStdString();
+            return report;
+        });
+        std::string expected = "stop changed rows 2000 file " + c.file;
+        for (const auto& entry : recentBefore)
+            expected += " | " + entry;
+        if (c.prompt)
+            expected += " # " + kQuestion.toStdString();
+        expected += " # Unable to save the list to " + c.file + ".\r" + std::strerror(c.error) + ".";
+        EXPECT_EQ(outcome, expected);
+        EXPECT_EQ(ReadBytes(c.file), previous);
+    }
+    ::chmod(lockedFolder.c_str(), 0755);
+}
+
+TEST(FileDialogFilterTest, TurnsDescriptionPatternPairsIntoQtFilters) {
+    struct Case {
+        const char* name;
+        const char* filter;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"list files", "Brisko (*.bsk)|*.bsk", "Brisko (*.bsk)"},
+        {"patterns added", "List files|*.bsk", "List files (*.bsk)"},
+        {"two pairs", "Brisko (*.bsk)|*.bsk|All files (*.*)|*.*", "Brisko (*.bsk);;All files (*.*)"},
+        {"pattern list", "Texts|*.txt;*.csv", "Texts (*.txt *.csv)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ToQtFilter(QString::fromLatin1(c.filter)), QString::fromLatin1(c.expected));
+    }
+}
+
+} // namespace
+} // namespace brisko::ui::testing

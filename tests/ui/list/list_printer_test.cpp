@@ -1,0 +1,270 @@
+// Printing: the column and page arithmetic as tables, and real pages printed
+// into a PDF through the program's own printing code, read back with
+// poppler's pdftotext -bbox and measured against the twips they should sit at.
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/list/list_test_support.h"
+#include "ui/list/list_printer.h"
+#include "ui/platform/message_box.h"
+
+namespace brisko::ui::testing {
+namespace {
+
+using Row = ResultsModel::Row;
+
+const PrintWidths kDefaultWidths = {480, 1320, 840, 600, 960, 600};
+constexpr double kHalfPoint = 0.5;
+
+std::string PdfFonts(const QString& pdf) {
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {pdf});
+    pdffonts.waitForFinished(30000);
+    return pdffonts.readAllStandardOutput().toStdString();
+}
+
+std::vector<Row> RowsOfOneWordTexts(int count) {
+    std::vector<Row> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back(MakeRow(i, QStringLiteral("Length"), QString::number(i * 2), QStringLiteral("foot"),
+                               QString::number(i * 0.6096), QStringLiteral("meter")));
+    return rows;
+}
+
+// Expects the six texts of a line at its twips on the page (the page's
+// printable origin is at origin, in points).
+void ExpectLine(const Page& page, QPointF origin, int32_t y, const PrintColumns& x,
+                const std::array<QString, kPrintedColumns>& texts) {
+    for (std::size_t c = 0; c < kPrintedColumns; ++c) {
+        const QPointF expected = origin + QPointF(x[c] / 20.0, y / 20.0);
+        const auto found = std::find_if(page.begin(), page.end(), [&](const Word& word) {
+            return word.text == texts[c] && std::abs(word.x - expected.x()) <= kHalfPoint &&
+                   std::abs(word.y - expected.y()) <= kHalfPoint;
+        });
+        EXPECT_NE(found, page.end()) << "\"" << texts[c].toStdString() << "\" at twips (" << x[c] << ", " << y
+                                     << ")";
+    }
+}
+
+std::array<QString, kPrintedColumns> Headings() {
+    return {QStringLiteral("No"),    QStringLiteral("Category"), QStringLiteral("Value"),
+            QStringLiteral("Units"), QStringLiteral("Result"),   QStringLiteral("Units")};
+}
+
+std::array<QString, kPrintedColumns> Texts(const Row& row) {
+    return {row[0], row[1], row[2], row[3], row[4], row[5]};
+}
+
+class ListPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previousMessages = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {
+            messages.push_back(request);
+            return MessageAnswer::Ok;
+        });
+    }
+    void TearDown() override {
+        SetMessagePresenter(m_previousMessages);
+        SetPrinterSource(m_previousSource);
+    }
+    QString Pdf(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void UsePrinter(const QString& pdf) {
+        m_previousSource = SetPrinterSource([pdf] { return PdfPrinter(pdf); });
+    }
+
+    std::vector<MessageRequest> messages;
+
+private:
+    QTemporaryDir m_dir;
+    MessagePresenter m_previousMessages;
+    PrinterSource m_previousSource;
+};
+
+TEST(ColumnLeftEdgesTest, SharesTheBandByScreenWidth) {
+    struct Case {
+        const char* name;
+        PrintWidths widths;
+        PrintColumns expected;
+    };
+    const Case cases[] = {
+        {"default widths", kDefaultWidths, {1440, 2160, 4140, 5400, 6300, 7740}},
+        {"all zero: equal shares", {0, 0, 0, 0, 0, 0}, {1440, 2640, 3840, 5040, 6240, 7440}},
+        {"total rounds to zero", {0.5, 0.5, 0.5, 0.5, 0.5, 0.5}, {1440, 2640, 3840, 5040, 6240, 7440}},
+        {"halves to even", {1, 1599, 0, 0, 0, 0}, {1440, 1444, 8640, 8640, 8640, 8640}},
+        {"last width only ends the band", {600, 600, 600, 600, 600, 0}, {1440, 2880, 4320, 5760, 7200, 8640}},
+        {"doubled widths, same edges",
+         {960, 2640, 1680, 1200, 1920, 1200},
+         {1440, 2160, 4140, 5400, 6300, 7740}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ColumnLeftEdges(c.widths), c.expected);
+    }
+}
+
+TEST(LayOutPagesTest, BreaksPagesBeforeARowWouldPassThePrintableHeight) {
+    struct Case {
+        const char* name;
+        int rows;
+        int32_t height;
+        std::vector<std::vector<std::pair<int32_t, int>>> pages; // (y, row) per line, row -1 the heading
+    };
+    const Case cases[] = {
+        {"no rows", 0, 15840, {}},
+        {"three rows", 3, 15840, {{{1440, -1}, {1680, 0}, {1920, 1}, {2160, 2}}}},
+        {"last row fits exactly", 3, 2400, {{{1440, -1}, {1680, 0}, {1920, 1}, {2160, 2}}}},
+        {"one row too many",
+         4,
+         2400,
+         {{{1440, -1}, {1680, 0}, {1920, 1}, {2160, 2}}, {{1440, -1}, {1680, 3}}}},
+        {"page too short for any row", 2, 1000, {{{1440, -1}, {1680, 0}}, {{1440, -1}, {1680, 1}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<std::pair<int32_t, int>>> pages;
+        for (const auto& page : LayOutPages(c.rows, c.height)) {
+            pages.emplace_back();
+            for (const auto& line : page)
+                pages.back().emplace_back(line.y, line.row);
+        }
+        EXPECT_EQ(pages, c.pages);
+    }
+}
+
+TEST_F(ListPrinterTest, ThreeRowsPrintAtTheirTwips) {
+    const QString pdf = Pdf("three.pdf");
+    const auto printer = PdfPrinter(pdf);
+    const std::vector<Row> rows = RowsOfOneWordTexts(3);
+    ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
+
+    const QPointF origin = printer->pageRect(QPrinter::Point).topLeft();
+    const PrintColumns x = {1440, 2160, 4140, 5400, 6300, 7740};
+    const auto pages = ReadPdf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].size(), 4u * kPrintedColumns);
+    ExpectLine(pages[0], origin, 1440, x, Headings());
+    for (int i = 0; i < 3; ++i)
+        ExpectLine(pages[0], origin, 1680 + 240 * i, x, Texts(rows[static_cast<std::size_t>(i)]));
+
+    // The heading is bold, the rows are not.
+    const std::string fonts = PdfFonts(pdf);
+    EXPECT_NE(fonts.find("Bold"), std::string::npos) << fonts;
+    EXPECT_GE(std::count(fonts.begin(), fonts.end(), '\n'), 4) << "a bold and a regular font:\n" << fonts;
+}
+
+TEST_F(ListPrinterTest, NamesBeyondAsciiPrintAsShown) {
+    const QString pdf = Pdf("symbols.pdf");
+    const auto printer = PdfPrinter(pdf);
+    const std::vector<Row> rows = {
+        MakeRow(1, QStringLiteral("Temperature"), QStringLiteral("100"), QStringLiteral("\u00B0C"),
+                QStringLiteral("212"), QStringLiteral("\u00B0F")),
+        MakeRow(2, QStringLiteral("Length"), QStringLiteral("1"), QStringLiteral("\u00B5m"),
+                QStringLiteral("10,000"), QStringLiteral("\u00C5")),
+    };
+    ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
+
+    const QPointF origin = printer->pageRect(QPrinter::Point).topLeft();
+    const PrintColumns x = {1440, 2160, 4140, 5400, 6300, 7740};
+    const auto pages = ReadPdf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    for (int i = 0; i < 2; ++i)
+        ExpectLine(pages[0], origin, 1680 + 240 * i, x, Texts(rows[static_cast<std::size_t>(i)]));
+}
+
+TEST_F(ListPrinterTest, LongListContinuesOnTheNextPageUnderTheHeading) {
+    const QString pdf = Pdf("long.pdf");
+    const auto printer = PdfPrinter(pdf);
+    const std::vector<Row> rows = RowsOfOneWordTexts(80);
+    const PrintWidths zero = {0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(PrintRows(*printer, rows, zero), QString());
+
+    const QRectF page = printer->pageRect(QPrinter::Point);
+    const auto layout = LayOutPages(static_cast<int>(rows.size()), static_cast<int32_t>(page.height() * 20));
+    ASSERT_EQ(layout.size(), 2u);
+    const auto pages = ReadPdf(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const PrintColumns x = ColumnLeftEdges(zero);
+    for (std::size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p == 0 ? "page 1" : "page 2");
+        ExpectLine(pages[p], page.topLeft(), 1440, x, Headings());
+        const PrintLine& first = layout[p][1];
+        const PrintLine& last = layout[p].back();
+        ExpectLine(pages[p], page.topLeft(), 1680, x, Texts(rows[static_cast<std::size_t>(first.row)]));
+        ExpectLine(pages[p], page.topLeft(), last.y, x, Texts(rows[static_cast<std::size_t>(last.row)]));
+        EXPECT_EQ(pages[p].size(), layout[p].size() * kPrintedColumns);
+        EXPECT_LE(last.y + 240, page.height() * 20);
+    }
+    EXPECT_EQ(layout[1][1].row, layout[0].back().row + 1);
+}
+
+TEST_F(ListPrinterTest, PrintGoesToTheDefaultPrinterWithoutAQuestion) {
+    const QString pdf = Pdf("printed.pdf");
+    UsePrinter(pdf);
+    PrintList(nullptr, RowsOfOneWordTexts(3), kDefaultWidths);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadPdf(pdf).size(), 1u);
+}
+
+TEST_F(ListPrinterTest, PrinterTroubleIsReportedAndPrintingGoesOn) {
+    struct Case {
+        const char* name;
+        PrinterSource source;
+        std::size_t rows;
+        QString message; // "" for no message at all
+    };
+    const QString unwritable = Pdf("missing-folder/out.pdf");
+    const Case cases[] = {
+        {"no default printer", [] { return std::unique_ptr<QPrinter>(); }, 3,
+         QStringLiteral(
+             "Unable to print the list: no default printer is set up.\rSet up a printer and try again.")},
+        {"failing printer", [unwritable] { return PdfPrinter(unwritable); }, 3,
+         QStringLiteral("Unable to print the list on ") + unwritable +
+             QStringLiteral(".\rThe printer did not accept the document.")},
+        {"empty list", [] { return std::unique_ptr<QPrinter>(); }, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const PrinterSource previous = SetPrinterSource(c.source);
+        PrintList(nullptr, RowsOfOneWordTexts(static_cast<int>(c.rows)), kDefaultWidths);
+        SetPrinterSource(previous);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, c.message);
+            EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+        }
+    }
+}
+
+TEST_F(ListPrinterTest, PreviewShowsThePagesPrintWouldSend) {
+    const QString pdf = Pdf("preview.pdf");
+    UsePrinter(pdf);
+    const std::vector<Row> rows = RowsOfOneWordTexts(80);
+    int shownPages = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        shownPages = preview->pageCount();
+        dialog->reject();
+    });
+    PreviewList(nullptr, rows, kDefaultWidths);
+    EXPECT_EQ(shownPages, 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
+} // namespace brisko::ui::testing

@@ -1,0 +1,399 @@
+// The results list in the real window: rows added with "Add to List" and
+// "Fill List", Fill List's refusals, moving rows with the buttons, the
+// Delete key and the mouse, reformatting, and the full list.
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
+
+#include "tests/ui/main/main_window_fixture.h"
+#include "ui/list/list_numbering.h"
+#include "ui/list/results_list.h"
+#include "ui/options/frm_options.h"
+#include "ui/platform/control_drag.h"
+
+namespace brisko::ui::testing {
+namespace {
+
+const QString kListFull = QStringLiteral("The list is full: it holds at most 32767 rows.");
+
+class ResultsListTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Open();
+    }
+
+    ResultsList& List() { return window->List(); }
+    QWidget* Viewport() { return window->lvwResults->viewport(); }
+
+    void TypeInto(QLineEdit* box, const QString& text) {
+        Focus(box);
+        box->selectAll();
+        if (text.isEmpty())
+            Key(Qt::Key_Backspace);
+        else
+            Type(text);
+    }
+
+    // Fills the Quick List boxes by typing and clicks "Fill List".
+    void FillList(const QString& start, const QString& increment, const QString& end, const QString& count) {
+        TypeInto(Panel().txtStartValue, start);
+        TypeInto(Panel().txtIncrement, increment);
+        TypeInto(Panel().txtEndValue, end);
+        TypeInto(Panel().txtCount, count);
+        QTest::mouseClick(Panel().cmdFillList, Qt::LeftButton);
+    }
+
+    // Rows 1 to n of feet converted to meters, values 1 to n.
+    void FiveRows() {
+        Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("mete"));
+        FillList(QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("5"));
+        ASSERT_EQ(List().RowCount(), 5);
+    }
+
+    QStringList Column(int column) const {
+        QStringList texts;
+        for (const auto& row : window->List().Rows())
+            texts.append(row[static_cast<std::size_t>(column)]);
+        return texts;
+    }
+    QStringList Values() const { return Column(ResultsModel::ValueColumn); }
+
+    static QStringList Texts(std::initializer_list<const char*> texts) {
+        QStringList list;
+        for (const char* text : texts)
+            list.append(QString::fromUtf8(text));
+        return list;
+    }
+    static QStringList Numbers(int count) {
+        QStringList numbers;
+        for (int i = 1; i <= count; ++i)
+            numbers.append(QString::number(i));
+        return numbers;
+    }
+
+    // The middle of a row, in the viewport's coordinates.
+    QPoint RowPoint(int row) {
+        return window->lvwResults->visualRect(List().Model().index(row, ResultsModel::CategoryColumn))
+            .center();
+    }
+    void ClickRow(int row) { QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(row)); }
+
+    // Presses on one row, moves over the stops and releases over the last.
+    void DragRow(int from, const QList<QPoint>& stops) {
+        QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(from));
+        for (const QPoint& stop : stops)
+            QTest::mouseMove(Viewport(), stop);
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, stops.back());
+    }
+
+    ResultsModel::Row MadeRow(int number, const QString& value, const QString& result) {
+        ResultsModel::Row row;
+        row[ResultsModel::NumberColumn] = QString::number(number);
+        row[ResultsModel::CategoryColumn] = QStringLiteral("Length");
+        row[ResultsModel::ValueColumn] = value;
+        row[ResultsModel::UnitFromColumn] = QStringLiteral("foot");
+        row[ResultsModel::ResultColumn] = result;
+        row[ResultsModel::UnitToColumn] = QStringLiteral("meter");
+        row[ResultsModel::SortColumn] = SortKey(number);
+        return row;
+    }
+};
+
+TEST_F(ResultsListTest, ColumnsOfTheList) {
+    const QStringList headers = Texts({"No", "Category", "Value", "Units", "Result", "Units", "Sort"});
+    for (int column = 0; column < ResultsModel::ColumnCount; ++column)
+        EXPECT_EQ(List().Model().headerData(column, Qt::Horizontal).toString(), headers[column]);
+    EXPECT_EQ(window->lvwResults->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(window->lvwResults->header()->sectionsClickable());
+}
+
+TEST_F(ResultsListTest, AddToListNumbersTheRows) {
+    Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("mete"));
+    for (const char* value : {"1", "1e3", " 2"}) {
+        TypeInto(Panel().txtValue, QString::fromLatin1(value));
+        QTest::mouseClick(Panel().cmdAddToList, Qt::LeftButton);
+    }
+    EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(3));
+    EXPECT_EQ(Column(ResultsModel::SortColumn), Texts({"000001", "000002", "000003"}));
+    EXPECT_EQ(Values(), Texts({"1", "1e3", " 2"})) << "the value as typed";
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.305", "304.800", "0.610"}));
+    EXPECT_EQ(List().RowCount(), 3);
+    EXPECT_TRUE(List().ListChanged());
+    EXPECT_EQ(List().SelectedRow(), -1) << "a new row is not selected";
+}
+
+TEST_F(ResultsListTest, FillListRefusesInOrder) {
+    Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("mete"));
+    FillList(QStringLiteral("2"), QStringLiteral("1"), QString(), QString());
+    ASSERT_EQ(MessageTexts(),
+              QStringList{QStringLiteral("You must enter either an End Value or a Maximum Count.")});
+    EXPECT_EQ(QApplication::focusWidget(), Panel().txtEndValue);
+    EXPECT_EQ(messages.back().icon, MessageIcon::Information);
+
+    messages.clear();
+    FillList(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1.5"), QString());
+    ASSERT_EQ(MessageTexts(), QStringList{QStringLiteral("End Value must be greater than Start Value.")});
+    EXPECT_EQ(QApplication::focusWidget(), Panel().txtEndValue);
+    EXPECT_EQ(List().RowCount(), 0);
+
+    messages.clear();
+    FillList(QStringLiteral("2"), QStringLiteral("0.5"), QStringLiteral("3"), QString());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Values(), Texts({"2.000", "2.500", "3.000"})) << "values formatted with DecPlacesValue";
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.610", "0.762", "0.914"}));
+    EXPECT_EQ(Panel().txtEndValue->text(), QStringLiteral("3")) << "Fill List changes none of its boxes";
+
+    // Rows go on from those already in the list.
+    FillList(QStringLiteral("7"), QStringLiteral("1"), QString(), QStringLiteral("1"));
+    EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(4));
+    EXPECT_EQ(Values().back(), QStringLiteral("7.000"));
+}
+
+TEST_F(ResultsListTest, FillListWithoutAConversionAddsRowsWithoutResult) {
+    Choose(QStringLiteral("jo"), QStringLiteral("A"), QStringLiteral("D"));
+    FillList(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QString());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Values(), Texts({"1.000", "2.000"}));
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"", ""}));
+}
+
+TEST_F(ResultsListTest, LeavingAQuickListBox) {
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* message; // empty: none
+        const char* textAfter;
+    };
+    const Case cases[] = {
+        {Panel().txtStartValue, "1/2", "You must enter an numeric value.\r", "1/2"},
+        {Panel().txtIncrement, "x", "You must enter an numeric value.\r", "x"},
+        {Panel().txtEndValue, "1,5", "You must enter an numeric value, or leave this field blank.\r", "1,5"},
+        {Panel().txtCount, "ten", "You must enter an integer, or leave this field blank.", "ten"},
+        {Panel().txtCount, "2.7", "", "2"},
+        {Panel().txtCount, "-2.5", "", "-3"},
+        {Panel().txtCount, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.clear();
+        TypeInto(c.box, QString::fromLatin1(c.text));
+        Key(Qt::Key_Tab);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.startsWith(QString::fromLatin1(c.message)));
+            EXPECT_EQ(QApplication::focusWidget(), c.box);
+        }
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.textAfter));
+        c.box->clear();
+    }
+}
+
+TEST_F(ResultsListTest, MoveButtonsKeepTheRowSelected) {
+    FiveRows();
+    ClickRow(2);
+    QTest::mouseClick(window->cmdMoveUp, Qt::LeftButton);
+    QTest::mouseClick(window->cmdMoveUp, Qt::LeftButton);
+    EXPECT_EQ(Values(), Texts({"3.000", "1.000", "2.000", "4.000", "5.000"}));
+    EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(5));
+    EXPECT_EQ(List().SelectedRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), window->lvwResults);
+    QTest::mouseClick(window->cmdMoveUp, Qt::LeftButton);
+    EXPECT_EQ(Values().front(), QStringLiteral("3.000")) << "the first row stays";
+
+    ClickRow(3);
+    QTest::mouseClick(window->cmdMoveDown, Qt::LeftButton);
+    EXPECT_EQ(Values(), Texts({"3.000", "1.000", "2.000", "5.000", "4.000"}));
+    EXPECT_EQ(List().SelectedRow(), 4);
+    QTest::mouseClick(window->cmdMoveDown, Qt::LeftButton);
+    EXPECT_EQ(Values().back(), QStringLiteral("4.000")) << "the last row stays";
+
+    // A click below the last row selects nothing; the buttons then only
+    // focus the list.
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, Viewport()->height() - 3));
+    EXPECT_EQ(List().SelectedRow(), -1);
+    Focus(Panel().txtValue);
+    QTest::mouseClick(window->cmdMoveDown, Qt::LeftButton);
+    EXPECT_EQ(Values(), Texts({"3.000", "1.000", "2.000", "5.000", "4.000"}));
+    EXPECT_EQ(QApplication::focusWidget(), window->lvwResults);
+}
+
+TEST_F(ResultsListTest, DeleteKeepsNumberingAndTheChangedMark) {
+    FiveRows();
+    List().SetListChanged(false);
+    ClickRow(1);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(List().RowCount(), 5) << "only Delete deletes";
+    Key(Qt::Key_Delete);
+    EXPECT_TRUE(messages.empty()) << "no question";
+    EXPECT_EQ(Values(), Texts({"1.000", "3.000", "4.000", "5.000"}));
+    EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(4));
+    EXPECT_EQ(Column(ResultsModel::SortColumn), Texts({"000001", "000002", "000003", "000004"}));
+    EXPECT_EQ(List().RowCount(), 4);
+    EXPECT_FALSE(List().ListChanged());
+
+    ClickRow(3);
+    Key(Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(Values(), Texts({"1.000", "3.000", "4.000"})) << "whatever the modifiers";
+
+    for (int i = 0; i < 3; ++i) {
+        ClickRow(0);
+        Key(Qt::Key_Delete);
+    }
+    EXPECT_EQ(List().RowCount(), 0);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(List().RowCount(), 0);
+    TypeInto(Panel().txtValue, QStringLiteral("9"));
+    QTest::mouseClick(Panel().cmdAddToList, Qt::LeftButton);
+    EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(1)) << "numbering starts again at 1";
+}
+
+TEST_F(ResultsListTest, DragRow2To4AndBack) {
+    FiveRows();
+    List().SetListChanged(false);
+    const QImage dragItem = window->ImageList1.value(QStringLiteral("DragItem")).pixmap(32, 32).toImage();
+    const QImage noDrop = window->ImageList1.value(QStringLiteral("NoDrop")).pixmap(32, 32).toImage();
+    ASSERT_NE(dragItem, noDrop);
+
+    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(1));
+    EXPECT_EQ(List().SelectedRow(), 1);
+    QTest::mouseMove(Viewport(), RowPoint(2));
+    EXPECT_TRUE(IsDragging(window->lvwResults));
+    EXPECT_EQ(List().DropTargetRow(), 2);
+    EXPECT_EQ(DragIcon(window->lvwResults).toImage(), dragItem);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->pixmap().toImage(), dragItem) << "the picture is the pointer";
+    // Out over the panel and back.
+    QTest::mouseMove(Viewport(), Viewport()->mapFromGlobal(Panel().txtValue->mapToGlobal(QPoint(5, 5))));
+    EXPECT_EQ(List().DropTargetRow(), -1);
+    EXPECT_EQ(DragIcon(window->lvwResults).toImage(), noDrop);
+    QTest::mouseMove(Viewport(), RowPoint(3));
+    EXPECT_EQ(List().DropTargetRow(), 3);
+    EXPECT_EQ(DragIcon(window->lvwResults).toImage(), dragItem);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(3));
+
+    EXPECT_FALSE(IsDragging(window->lvwResults));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Values(), Texts({"1.000", "3.000", "4.000", "2.000", "5.000"}));
+    EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(5));
+    EXPECT_EQ(List().SelectedRow(), 3) << "the moved row stays selected";
+    EXPECT_EQ(List().DropTargetRow(), -1);
+
+    DragRow(3, {RowPoint(2), RowPoint(1)});
+    EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
+    EXPECT_EQ(List().SelectedRow(), 1);
+    EXPECT_FALSE(List().ListChanged()) << "moves leave the mark alone";
+}
+
+TEST_F(ResultsListTest, DropsThatMoveNothing) {
+    FiveRows();
+    const QPoint belowLastRow(20, Viewport()->height() - 3);
+    struct Case {
+        const char* name;
+        int from;
+        QList<QPoint> stops;
+    };
+    const Case cases[] = {
+        {"below the last row", 1, {belowLastRow}},
+        {"onto the row itself", 2, {RowPoint(3), RowPoint(2)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragRow(c.from, c.stops);
+        EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
+        EXPECT_EQ(List().DropTargetRow(), -1);
+    }
+    // Dropped on the panel: nothing moves there either.
+    DragRow(1, {Viewport()->mapFromGlobal(Panel().txtValue->mapToGlobal(QPoint(5, 5)))});
+    EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
+    EXPECT_EQ(List().DropTargetRow(), -1);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ResultsListTest, FormatListAllAndSelected) {
+    window->FormatList(true, 4, 4, 15, 15);
+    EXPECT_FALSE(List().ListChanged()) << "an empty list changes nothing";
+
+    List().AppendRows({MadeRow(1, QStringLiteral("3.14159"), QStringLiteral("0.957557")),
+                       MadeRow(2, QStringLiteral("a lot"), QString()),
+                       MadeRow(3, QStringLiteral("1,234.5"), QStringLiteral("376.276"))});
+    EXPECT_EQ(List().RowCount(), 3);
+    EXPECT_FALSE(List().ListChanged());
+
+    window->FormatList(false, 1, 1, 15, 15);
+    EXPECT_FALSE(List().ListChanged()) << "no row selected: nothing happens";
+
+    ClickRow(2);
+    window->FormatList(false, 1, 2, 15, 15);
+    EXPECT_EQ(Values(), Texts({"3.14159", "a lot", "1,234.5"}));
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.957557", "", "376.28"}));
+    EXPECT_TRUE(List().ListChanged());
+
+    List().SetListChanged(false);
+    window->FormatList(true, 3, 2, 3, 1);
+    EXPECT_EQ(Values(), Texts({"3.142", "a lot", "1.235E+3"})) << "text that is no number stays";
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.96", "", "376.28"}));
+    EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(3));
+    EXPECT_TRUE(List().ListChanged());
+}
+
+TEST_F(ResultsListTest, ToolsOptionsReformatsTheWholeList) {
+    List().AppendRows({MadeRow(1, QStringLiteral("3.14159"), QStringLiteral("0.957557"))});
+    bool blnSeen = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* options = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        // The closing menu may hand the activation back to the main
+        // window on the offscreen platform; a user would click the dialog.
+        options->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([options] { return QApplication::activeWindow() == options; }));
+        blnSeen = true;
+        TypeInto(options->txtValue, QStringLiteral("3"));
+        TypeInto(options->txtResult, QStringLiteral("4"));
+        QTest::mouseClick(options->chkList, Qt::LeftButton, {}, QPoint(8, options->chkList->height() / 2));
+        QTest::mouseClick(options->cmdOK, Qt::LeftButton);
+    });
+    Key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Menu().mnuTools->isVisible(); }));
+    QTest::keyClick(window->Menu().mnuTools, Qt::Key_O);
+    EXPECT_TRUE(blnSeen);
+    EXPECT_EQ(Values(), Texts({"3.142"}));
+    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.9576"}));
+    EXPECT_TRUE(List().ListChanged());
+}
+
+TEST_F(ResultsListTest, AFullListRefusesMoreRows) {
+    std::vector<ResultsModel::Row> rows;
+    for (int number = 1; number <= 32760; ++number)
+        rows.push_back(MadeRow(number, QStringLiteral("1"), QStringLiteral("2")));
+    EXPECT_EQ(List().AppendRows(std::move(rows)), 32760);
+    List().SetListChanged(false);
+
+    Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("mete"));
+    FillList(QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("20"));
+    EXPECT_EQ(MessageTexts(), QStringList{kListFull}) << "the message once";
+    EXPECT_EQ(messages.back().icon, MessageIcon::Information);
+    EXPECT_EQ(List().RowCount(), 32767);
+    EXPECT_EQ(List().Rows().back()[ResultsModel::NumberColumn], QStringLiteral("32767"));
+    EXPECT_EQ(List().Rows().back()[ResultsModel::ValueColumn], QStringLiteral("7.000"));
+
+    messages.clear();
+    List().SetListChanged(false);
+    TypeInto(Panel().txtValue, QStringLiteral("5"));
+    QTest::mouseClick(Panel().cmdAddToList, Qt::LeftButton);
+    EXPECT_EQ(MessageTexts(), QStringList{kListFull});
+    EXPECT_EQ(List().RowCount(), 32767);
+    EXPECT_EQ(List().Model().rowCount(), 32767);
+    EXPECT_FALSE(List().ListChanged()) << "nothing in the list changes";
+
+    EXPECT_EQ(List().AppendRows({MadeRow(1, QString(), QString())}), 0);
+    List().Clear();
+    EXPECT_EQ(List().RowCount(), 0);
+}
+
+} // namespace
+} // namespace brisko::ui::testing

@@ -1,0 +1,217 @@
+#include "ui/about/frm_about.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "app/app_info.h"
+#include "app/path_functions.h"
+#include "app/preferences.h"
+#include "ui/platform/local_text.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/twips.h"
+#include "ui/resources/resources.h"
+
+namespace brisko::ui {
+namespace {
+
+// The client area, in twips.
+constexpr double kDesignWidth = 5730;
+constexpr double kDesignHeight = 4155;
+
+constexpr double kSmallestPointSize = 6.0;
+
+const QString kDescription = QStringLiteral(
+    "Brisko is a quick and easy to use unit converter tool for Windows based operating systems.");
+const QString kDescription2 =
+    QStringLiteral("Brisko supports most common and many not so common units of measure.");
+const QString kDisclaimer = QStringLiteral(
+    "Warning: this program is protected by copyright law. Copying or passing on this program, or any "
+    "part of it, without the permission of the copyright holder is not allowed and may be punished "
+    "under the law.");
+const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+
+// Where the system information tool is registered.
+constexpr char kSysInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr char kSysInfoValue[] = "PATH";
+constexpr char kSysInfoLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr char kSysInfoLocationValue[] = "MSINFO";
+constexpr char kSysInfoProgram[] = "MSINFO32.EXE";
+
+// The longest value text read, in bytes.
+constexpr size_t kValueBufferSize = 1024;
+
+ProgramStarter& Starter() {
+    static ProgramStarter starter;
+    return starter;
+}
+
+// The etched rule across the box: a grey line over a white one two pixels
+// wide, one pixel lower and starting one pixel further right.
+class EtchedRule : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), 1, QColor(0x80, 0x80, 0x80));
+        painter.fillRect(1, 1, width() - 1, 2, Qt::white);
+    }
+};
+
+template <typename Widget> Widget* Place(QWidget* parent, const char* name, const QRect& rect) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, double left, double top, double width, double height,
+                   bool blnWordWrap = false) {
+    auto* label = Place<QLabel>(parent, name, TwipsRect(left, top, width, height));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(blnWordWrap);
+    return label;
+}
+
+// Desktop fonts differ in size and width, so the labels take the largest
+// size, no larger than the desktop's, at which every text fits its box whole.
+QFont FontFittingLabels(const QFont& base, const QList<QLabel*>& labels) {
+    QFont font = base;
+    const auto fits = [&font](const QLabel* label) {
+        const QFontMetrics metrics(font);
+        const QRect box = label->contentsRect();
+        const QRect needed = metrics.boundingRect(
+            box, (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignLeft, label->text());
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    for (double dblSize = base.pointSizeF() > 0 ? base.pointSizeF() : 9.0; dblSize > kSmallestPointSize;
+         dblSize -= 0.25) {
+        font.setPointSizeF(dblSize);
+        if (std::all_of(labels.begin(), labels.end(), fits))
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+frmAbout::frmAbout(const Preferences& preferences, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setModal(true);
+    setFixedSize(TwipsSize(kDesignWidth, kDesignHeight));
+    InitResources();
+    CreateControls();
+    Form_Load(preferences);
+
+    if (const QScreen* scr = screen()) {
+        QRect rcWindow(QPoint(0, 0), size());
+        rcWindow.moveCenter(scr->availableGeometry().center());
+        move(rcWindow.topLeft());
+    }
+}
+
+void frmAbout::CreateControls() {
+    picIcon = Place<QLabel>(this, "picIcon", TwipsRect(180, 240, 540, 540));
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(QIcon(QStringLiteral(":/brisko/icon.png")).pixmap(QSize(32, 32), devicePixelRatioF()));
+
+    lblTitle = PlaceLabel(this, "lblTitle", 1050, 180, 3885, 225);
+    lblVersion = PlaceLabel(this, "lblVersion", 1080, 480, 3885, 225);
+    lblCopyright = PlaceLabel(this, "lblCopyright", 1050, 780, 3915, 225);
+    lblDataVersion = PlaceLabel(this, "lblDataVersion", 1050, 1080, 3915, 225);
+    lblDescription = PlaceLabel(this, "lblDescription", 1080, 1560, 3885, 390, true);
+    lblDescription->setText(kDescription);
+    lblDescription2 = PlaceLabel(this, "lblDescription2", 1080, 2100, 3885, 390, true);
+    lblDescription2->setText(kDescription2);
+
+    // The rule runs from 90,2685 to 5654,2700 and is drawn inside this strip.
+    Line1 = Place<EtchedRule>(this, "Line1", TwipsRect(90, 2685, 5654 - 90, 60));
+    Line1->setMinimumHeight(3);
+
+    lblDisclaimer = PlaceLabel(this, "lblDisclaimer", 255, 2865, 3870, 1185, true);
+    lblDisclaimer->setText(kDisclaimer);
+
+    cmdOK = Place<QPushButton>(this, "cmdOK", TwipsRect(4320, 3180, 1260, 345));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    cmdSysInfo = Place<QPushButton>(this, "cmdSysInfo", TwipsRect(4320, 3660, 1245, 345));
+    cmdSysInfo->setText(QStringLiteral("&System Info..."));
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    cmdOK->setFocus();
+}
+
+void frmAbout::Form_Load(const Preferences& preferences) {
+    const QString strTitle = QString::fromUtf8(kAppTitle);
+    setWindowTitle(QStringLiteral("About ") + strTitle);
+    lblTitle->setText(strTitle);
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(kAppVersionMajor)
+                            .arg(kAppVersionMinor)
+                            .arg(kAppVersionRevision));
+    lblCopyright->setText(QString::fromUtf8(kAppLegalCopyright));
+    lblDataVersion->setText(QStringLiteral("Conversion Data Version: ") +
+                            FromLocal8Bit(preferences.DataVersion()));
+    setFont(FontFittingLabels(font(), findChildren<QLabel*>()));
+}
+
+void frmAbout::StartSysInfo() {
+    std::string strSysInfoPath;
+    if (!GetKeyValue(fwl::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoValue, strSysInfoPath)) {
+        if (GetKeyValue(fwl::HKEY_LOCAL_MACHINE, kSysInfoLocationKey, kSysInfoLocationValue,
+                        strSysInfoPath)) {
+            strSysInfoPath += '/';
+            strSysInfoPath += kSysInfoProgram;
+            if (!FileExists(strSysInfoPath))
+                strSysInfoPath.clear();
+        }
+    }
+    const ProgramStarter& starter = Starter();
+    const QString strProgram = FromLocal8Bit(strSysInfoPath);
+    if (!strSysInfoPath.empty() && (starter ? starter(strProgram) : StartDetached(strProgram)))
+        return;
+    ShowMessage(this, kSysInfoUnavailable, MessageIcon::None);
+}
+
+bool frmAbout::GetKeyValue(fwl::HKEY hKeyRoot, const std::string& strKeyName, const std::string& strValueName,
+                           std::string& strKeyValue) {
+    strKeyValue.clear();
+    fwl::HKEY hKey = nullptr;
+    // Read access only: below HKEY_LOCAL_MACHINE a normal user is refused
+    // any right that writes, and the key would not open at all.
+    if (fwl::RegOpenKeyEx(hKeyRoot, strKeyName.c_str(), 0, fwl::KEY_READ, &hKey) != fwl::ERROR_SUCCESS)
+        return false;
+    std::array<char, kValueBufferSize> buffer{};
+    fwl::DWORD dwType = 0;
+    auto dwSize = static_cast<fwl::DWORD>(buffer.size());
+    const fwl::LONG lngResult = fwl::RegQueryValueEx(hKey, strValueName.c_str(), nullptr, &dwType,
+                                                     reinterpret_cast<fwl::BYTE*>(buffer.data()), &dwSize);
+    fwl::RegCloseKey(hKey);
+    if (lngResult != fwl::ERROR_SUCCESS)
+        return false;
+    strKeyValue.assign(buffer.data(), dwSize);
+    if (!strKeyValue.empty() && strKeyValue.back() == '\0')
+        strKeyValue.pop_back();
+    return true;
+}
+
+ProgramStarter frmAbout::SetProgramStarter(ProgramStarter starter) {
+    return std::exchange(Starter(), std::move(starter));
+}
+
+bool frmAbout::StartDetached(const QString& strPath) { return QProcess::startDetached(strPath, {}); }
+
+} // namespace brisko::ui

@@ -1,0 +1,88 @@
+#pragma once
+
+// The list-file commands: Save, Save As, New List, Open List and the
+// question about unsaved changes, over whatever holds the rows.
+//
+// The window hands in a ListDocument (the rows, the changed mark and the two
+// refreshes it owns: the caption and the recent-file menu entries) and wires
+// its menu entries, toolbar buttons and closing check to the methods here.
+// The current list file and the recent files live in Preferences (DataFile,
+// MRU); files are chosen through ShowFileDialog and read and written by
+// list_file.h. Every question and failure goes through ShowMessage.
+//
+// A failure never loses anything: a save that fails leaves the previous file,
+// the list, its changed mark, the current file and the recent files as they
+// were, and stops what the save was for (closing, New, Open); an open that
+// fails leaves the list as it was.
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/list/results_model.h"
+
+class QWidget;
+
+namespace brisko {
+class Preferences;
+}
+
+namespace brisko::ui {
+
+struct ListDocument {
+    std::function<const std::vector<ResultsModel::Row>&()> Rows;
+    // Replaces every row; the row counter becomes the number of rows.
+    std::function<void(std::vector<ResultsModel::Row>)> ReplaceRows;
+    std::function<bool()> ListChanged;
+    std::function<void(bool)> SetListChanged;
+    // The caption rule, from Preferences::DataFile.
+    std::function<void()> UpdateCaption;
+    // The four recent-file menu entries, from Preferences::MRU.
+    std::function<void()> RefreshRecentFiles;
+};
+
+// What RefreshRecentFiles shows for recent entry i (1 to 4).
+struct RecentFileEntry {
+    QString strCaption; // "&1 " followed by the path
+    bool blnVisible = false;
+};
+
+// The four entries; the separator above them shows with entry 1.
+std::array<RecentFileEntry, 4> RecentFileEntries(const Preferences& preferences);
+
+// The list-file dialog's filter and default suffix.
+inline constexpr const char* kListFileFilter = "Brisko (*.bsk)|*.bsk";
+inline constexpr const char* kListFileExtension = "bsk";
+
+class ListCommands {
+public:
+    ListCommands(Preferences& preferences, ListDocument document, QWidget* parent = nullptr);
+
+    // Settles unsaved changes; true when the caller may go on. With
+    // blnPrompt the user is asked first (Yes saves, No discards, Cancel gives
+    // false); an empty strFile asks for a name. An unchanged list is not
+    // written. Save is SaveList(DataFile, false); the closing check and
+    // New/Open use SaveList(DataFile, true).
+    bool SaveList(const std::string& strFile, bool blnPrompt);
+    // Marks the list changed and saves it under a name the user chooses.
+    void SaveListAs();
+    void NewList();
+    // Replaces the list with a list file's rows; "" asks for the file.
+    void OpenList(const std::string& strFile);
+    // The dialog: the chosen path, "" when none. Saving to an existing file
+    // asks whether to overwrite it; No gives "".
+    std::string GetListFileName(bool blnSave);
+
+private:
+    enum class Settled { Proceed, Discarded, Cancelled };
+    Settled SettleChanges(const std::string& strFile, bool blnPrompt);
+
+    Preferences& m_preferences;
+    ListDocument m_document;
+    QWidget* m_parent;
+};
+
+} // namespace brisko::ui

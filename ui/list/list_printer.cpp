@@ -1,0 +1,185 @@
+#include "ui/list/list_printer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+#include <utility>
+
+#include "ui/platform/message_box.h"
+
+namespace brisko::ui {
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+const std::array<const char*, kPrintedColumns> kHeadings = {"No",    "Category", "Value",
+                                                            "Units", "Result",   "Units"};
+
+PrinterSource& Source() {
+    static PrinterSource source;
+    return source;
+}
+
+// Whole twips, halves to even (the default rounding mode).
+int32_t RoundTwips(double twips) { return static_cast<int32_t>(std::nearbyint(twips)); }
+
+QString PrinterName(const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty())
+        return printer.outputFileName();
+    if (!printer.printerName().isEmpty())
+        return printer.printerName();
+    return QStringLiteral("the printer");
+}
+
+QString NoPrinterMessage() {
+    return QStringLiteral("Unable to print the list: no default printer is set up.\r"
+                          "Set up a printer and try again.");
+}
+
+} // namespace
+
+PrintColumns ColumnLeftEdges(const PrintWidths& widths) {
+    double total = 0;
+    for (const double width : widths)
+        total = std::nearbyint(total + width);
+    PrintColumns x{};
+    x[0] = kPrintLeft;
+    for (std::size_t c = 1; c < kPrintedColumns; ++c) {
+        if (total > 0)
+            x[c] = x[c - 1] + RoundTwips(widths[c - 1] / total * 5 * 1440);
+        else
+            x[c] = kPrintLeft + RoundTwips(static_cast<double>(c) * kPrintBand / kPrintedColumns);
+    }
+    return x;
+}
+
+std::vector<PrintPage> LayOutPages(int rowCount, int32_t printableHeight) {
+    std::vector<PrintPage> pages;
+    if (rowCount <= 0)
+        return pages;
+    PrintPage page;
+    int32_t y = 0;
+    const auto startPage = [&] {
+        page.clear();
+        page.push_back({kPrintTop, -1});
+        y = kPrintTop + kPrintLineStep;
+    };
+    startPage();
+    for (int row = 0; row < rowCount; ++row) {
+        if (y + kPrintLineStep > printableHeight && page.size() > 1) {
+            pages.push_back(std::move(page));
+            startPage();
+        }
+        page.push_back({y, row});
+        y += kPrintLineStep;
+    }
+    pages.push_back(std::move(page));
+    return pages;
+}
+
+PrintDocument::PrintDocument(QPainter& painter)
+    : m_painter(painter)
+    , m_deviceUnitsPerTwip(painter.device()->logicalDpiY() / 1440.0) {}
+
+void PrintDocument::SetBold(bool blnBold) {
+    QFont font = m_painter.font();
+    font.setBold(blnBold);
+    m_painter.setFont(font);
+}
+
+void PrintDocument::PrintAt(int32_t y, int32_t x, const QString& text) {
+    if (text.isEmpty())
+        return;
+    // Qt places text by its baseline; the position is the text's top.
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    const double xDevice = x * m_painter.device()->logicalDpiX() / 1440.0;
+    m_painter.drawText(QPointF(xDevice, y * m_deviceUnitsPerTwip + metrics.ascent()), text);
+}
+
+bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<ResultsModel::Row>& rows,
+                    const PrintWidths& widths) {
+    const PrintColumns x = ColumnLeftEdges(widths);
+    const auto height = RoundTwips(printer.pageRect(QPrinter::Point).height() * kTwipsPerPoint);
+    const std::vector<PrintPage> pages = LayOutPages(static_cast<int>(rows.size()), height);
+    PrintDocument document(painter);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0 && !printer.newPage())
+            return false;
+        for (const PrintLine& line : pages[page]) {
+            document.SetBold(line.row < 0);
+            for (std::size_t c = 0; c < kPrintedColumns; ++c) {
+                const QString text = line.row < 0 ? QString::fromLatin1(kHeadings[c])
+                                                  : rows[static_cast<std::size_t>(line.row)][c];
+                document.PrintAt(line.y, x[c], text);
+            }
+        }
+    }
+    document.SetBold(false);
+    return true;
+}
+
+QString PrintRows(QPrinter& printer, const std::vector<ResultsModel::Row>& rows, const PrintWidths& widths) {
+    const QString failed = QStringLiteral("Unable to print the list on ") + PrinterName(printer) +
+                           QStringLiteral(".\rThe printer did not accept the document.");
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return failed;
+    bool ok = PaintListPages(printer, painter, rows, widths);
+    ok = painter.end() && ok;
+    if (!ok || printer.printerState() == QPrinter::Error)
+        return failed;
+    return {};
+}
+
+PrinterSource SetPrinterSource(PrinterSource source) { return std::exchange(Source(), std::move(source)); }
+
+std::unique_ptr<QPrinter> DefaultPrinter() {
+    if (Source())
+        return Source()();
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+namespace {
+
+// The default printer, or a warning to the user that there is none.
+std::unique_ptr<QPrinter> DefaultPrinterOrWarn(QWidget* parent) {
+    std::unique_ptr<QPrinter> printer = DefaultPrinter();
+    if (!printer)
+        ShowMessage(parent, NoPrinterMessage(), MessageIcon::Warning);
+    return printer;
+}
+
+} // namespace
+
+void PrintList(QWidget* parent, const std::vector<ResultsModel::Row>& rows, const PrintWidths& widths) {
+    if (rows.empty())
+        return;
+    const std::unique_ptr<QPrinter> printer = DefaultPrinterOrWarn(parent);
+    if (!printer)
+        return;
+    if (const QString failure = PrintRows(*printer, rows, widths); !failure.isEmpty())
+        ShowMessage(parent, failure, MessageIcon::Warning);
+}
+
+void PreviewList(QWidget* parent, const std::vector<ResultsModel::Row>& rows, const PrintWidths& widths) {
+    if (rows.empty())
+        return;
+    const std::unique_ptr<QPrinter> printer = DefaultPrinterOrWarn(parent);
+    if (!printer)
+        return;
+    QPrintPreviewDialog preview(printer.get(), parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        QPainter painter(target);
+        PaintListPages(*target, painter, rows, widths);
+    });
+    preview.exec();
+}
+
+} // namespace brisko::ui

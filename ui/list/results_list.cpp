@@ -1,0 +1,278 @@
+#include "ui/list/results_list.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+#include <fwl/unit_converter.h>
+
+#include "ui/list/list_numbering.h"
+#include "ui/platform/control_drag.h"
+#include "ui/platform/control_events.h"
+#include "ui/platform/local_text.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/twips.h"
+
+namespace brisko::ui {
+namespace {
+
+const QString kListFullMessage =
+    QStringLiteral("The list is full: it holds at most %1 rows.").arg(kMaxListRows);
+
+// Paints the drop target of a row drag as a selected row.
+class DropHighlightDelegate : public QStyledItemDelegate {
+public:
+    DropHighlightDelegate(const int& dropTarget, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_dropTarget(dropTarget) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (index.row() != m_dropTarget) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem highlighted(option);
+        highlighted.state |= QStyle::State_Selected | QStyle::State_Active;
+        QStyledItemDelegate::paint(painter, highlighted, index);
+    }
+
+private:
+    const int& m_dropTarget;
+};
+
+// The text of a number read back, formatted anew; unchanged when it does
+// not read as a number.
+QString Reformatted(const QString& text, uint8_t decPlaces, uint8_t useSciBig, uint8_t useSciSmall) {
+    const std::optional<double> number = fwl::ParseNumericText(ToLocal8Bit(text));
+    if (!number)
+        return text;
+    return FromLocal8Bit(fwl::UnitConverter::FormatValue(*number, decPlaces, useSciBig, useSciSmall));
+}
+
+} // namespace
+
+ResultsList::ResultsList(QTreeView* lvwResults, QPushButton* cmdMoveUp, QPushButton* cmdMoveDown)
+    : QObject(lvwResults)
+    , m_view(lvwResults)
+    , m_viewport(lvwResults->viewport())
+    , m_model(new ResultsModel(this)) {
+    m_view->setItemDelegate(new DropHighlightDelegate(m_dropTarget, this));
+    m_view->viewport()->installEventFilter(this);
+    connect(cmdMoveUp, &QPushButton::clicked, this, &ResultsList::MoveUp);
+    connect(cmdMoveDown, &QPushButton::clicked, this, &ResultsList::MoveDown);
+    OnKeyDown(m_view, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Delete)
+            DeleteSelectedRow();
+    });
+    RegisterDragEvents();
+}
+
+void ResultsList::SetupResultColumns(const std::array<int32_t, 6>& widthsInTwips) {
+    m_view->setModel(m_model);
+    QHeaderView* header = m_view->header();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    // The rows are kept in "Sort" order by the list itself; clicking a
+    // header does not re-sort them.
+    header->setSectionsClickable(false);
+    for (int column = 0; column < ResultsModel::SortColumn; ++column)
+        m_view->setColumnWidth(column, TwipsToPixelsX(widthsInTwips[static_cast<std::size_t>(column)]));
+    m_view->setColumnWidth(ResultsModel::SortColumn, 0);
+    m_view->setColumnHidden(ResultsModel::SortColumn, true);
+}
+
+void ResultsList::SetDragPictures(const QPixmap& dragItem, const QPixmap& noDrop) {
+    m_dragItem = dragItem;
+    m_noDrop = noDrop;
+    SetDragIcon(m_view, m_dragItem);
+}
+
+void ResultsList::Clear() {
+    m_model->Clear();
+    m_intRowCount = 0;
+}
+
+int ResultsList::AppendRows(std::vector<ResultsModel::Row> rows) {
+    const auto room = static_cast<std::size_t>(kMaxListRows - m_model->rowCount());
+    if (rows.size() > room)
+        rows.resize(room);
+    const int appended = static_cast<int>(rows.size());
+    m_model->AppendRows(std::move(rows));
+    m_intRowCount = static_cast<int16_t>(m_model->rowCount());
+    return appended;
+}
+
+int ResultsList::SelectedRow() const {
+    const QModelIndexList selected =
+        m_view->selectionModel() ? m_view->selectionModel()->selectedRows() : QModelIndexList();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ResultsList::SelectRow(int row) {
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_view->clearSelection();
+        m_view->setCurrentIndex(QModelIndex());
+        return;
+    }
+    m_view->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                          QItemSelectionModel::Rows);
+}
+
+std::optional<QString> ResultsList::SelectedNumber() const {
+    const int row = SelectedRow();
+    if (row < 0)
+        return std::nullopt;
+    return m_model->RowAt(row)[ResultsModel::NumberColumn];
+}
+
+int ResultsList::NextRowNumber() { return ++m_intRowCount; }
+
+bool ResultsList::AddListEntry(const QString& strCategory, const QString& strValue,
+                               const QString& strUnitFrom, const QString& strResult,
+                               const QString& strUnitTo) {
+    if (m_intRowCount >= kMaxListRows || m_model->rowCount() >= kMaxListRows) {
+        ShowMessage(m_view->window(), kListFullMessage, MessageIcon::Information, MessageButtons::Ok);
+        return false;
+    }
+    const int number = NextRowNumber();
+    ResultsModel::Row row;
+    row[ResultsModel::NumberColumn] = QString::number(number);
+    row[ResultsModel::CategoryColumn] = strCategory;
+    row[ResultsModel::ValueColumn] = strValue;
+    row[ResultsModel::UnitFromColumn] = strUnitFrom;
+    row[ResultsModel::ResultColumn] = strResult;
+    row[ResultsModel::UnitToColumn] = strUnitTo;
+    row[ResultsModel::SortColumn] = SortKey(number);
+    m_model->AppendRow(row);
+    m_blnListChanged = true;
+    return true;
+}
+
+void ResultsList::FormatList(bool blnAll, uint8_t bytDecPlacesValue, uint8_t bytDecPlacesResult,
+                             uint8_t bytUseSciBig, uint8_t bytUseSciSmall) {
+    int first = 0;
+    int last = m_model->rowCount() - 1;
+    if (!blnAll) {
+        first = last = SelectedRow();
+        if (first < 0)
+            return;
+    }
+    if (last < first)
+        return;
+    std::vector<std::pair<QString, QString>> texts;
+    texts.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int i = first; i <= last; ++i) {
+        const ResultsModel::Row& row = m_model->RowAt(i);
+        texts.emplace_back(
+            Reformatted(row[ResultsModel::ValueColumn], bytDecPlacesValue, bytUseSciBig, bytUseSciSmall),
+            Reformatted(row[ResultsModel::ResultColumn], bytDecPlacesResult, bytUseSciBig, bytUseSciSmall));
+    }
+    m_model->SetValuesAndResults(first, texts);
+    m_blnListChanged = true;
+}
+
+void ResultsList::MoveListEntry(int intFrom, int intTo) {
+    const std::vector<NumberChange> changes = MoveRenumbering(
+        m_model->rowCount(),
+        [this](int p) -> const QString& { return m_model->RowAt(p)[ResultsModel::NumberColumn]; }, intFrom,
+        intTo);
+    m_model->Renumber(changes);
+}
+
+void ResultsList::MoveUp() {
+    if (const auto step = MoveUpStep(SelectedNumber()))
+        MoveListEntry(step->first, step->second);
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void ResultsList::MoveDown() {
+    if (const auto step = MoveDownStep(SelectedNumber(), m_intRowCount))
+        MoveListEntry(step->first, step->second);
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void ResultsList::DeleteSelectedRow() {
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const double number = NumberValue(m_model->RowAt(row)[ResultsModel::NumberColumn]);
+    m_model->RemoveRow(row);
+    MoveListEntry(static_cast<int>(number), 0);
+    --m_intRowCount;
+    // The row that took the deleted one's place is selected, so that Delete
+    // pressed again goes on deleting.
+    SelectRow(std::min(row, m_model->rowCount() - 1));
+}
+
+int ResultsList::RowAtListPoint(QPoint listPosition) const {
+    const QPoint inViewport = m_view->viewport()->mapFrom(m_view, listPosition);
+    if (!m_view->viewport()->rect().contains(inViewport))
+        return -1;
+    const QModelIndex index = m_view->indexAt(inViewport);
+    return index.isValid() ? index.row() : -1;
+}
+
+void ResultsList::SetDropTarget(int row) {
+    if (row == m_dropTarget)
+        return;
+    m_dropTarget = row;
+    m_view->viewport()->update();
+}
+
+void ResultsList::RegisterDragEvents() {
+    OnDragOver(m_view, [this](QWidget* source, QPoint position, DragState state) {
+        if (source != m_view)
+            return;
+        if (state == DragState::Leave) {
+            SetDragIcon(m_view, m_noDrop);
+            SetDropTarget(-1);
+            return;
+        }
+        SetDropTarget(RowAtListPoint(position));
+        SetDragIcon(m_view, m_dragItem);
+    });
+    // The list also takes the splitter's drops; those go to the pane layout.
+    OnDragDrop(m_view, [this](QWidget* source, QPoint position) {
+        if (source != m_view)
+            return;
+        const int target = RowAtListPoint(position);
+        const std::optional<QString> targetNumber =
+            target >= 0 ? std::optional<QString>(m_model->RowAt(target)[ResultsModel::NumberColumn])
+                        : std::nullopt;
+        if (const auto step = DropStep(SelectedNumber(), targetNumber))
+            MoveListEntry(step->first, step->second);
+        SetDropTarget(-1);
+    });
+}
+
+bool ResultsList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_viewport)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // Any button selects the row under the pointer, or none over empty
+        // space.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = m_view->indexAt(mouse->position().toPoint());
+        SelectRow(index.isValid() ? index.row() : -1);
+        m_view->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if (SelectedRow() >= 0)
+            BeginDrag(m_view, mouse->globalPosition().toPoint());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace brisko::ui

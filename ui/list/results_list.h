@@ -1,0 +1,108 @@
+#pragma once
+
+// The results list of the main window: the list view in report view over the
+// one store of the rows, with the row counter and the unsaved-changes mark.
+// It adds rows, reformats them, and reorders and deletes them with the move
+// buttons, the Delete key and by dragging a row onto another one (through the
+// control drag helper, which also brings the splitter's drops to the list).
+//
+// Rows are numbered 1 to RowCount() without gaps, in display order, each
+// with its "Sort" text; every move and delete keeps that so. Moves and
+// deletes leave the unsaved-changes mark alone: a list changed only by them
+// counts as unchanged. The list holds at most kMaxListRows rows; a row
+// beyond that is refused with a message.
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ui/list/results_model.h"
+
+class QPushButton;
+class QTreeView;
+
+namespace brisko::ui {
+
+class ResultsList : public QObject {
+    Q_OBJECT
+public:
+    ResultsList(QTreeView* lvwResults, QPushButton* cmdMoveUp, QPushButton* cmdMoveDown);
+
+    ResultsModel& Model() { return *m_model; }
+    const std::vector<ResultsModel::Row>& Rows() const { return m_model->Rows(); }
+
+    // Shows the seven columns, the six visible ones with these widths in
+    // twips and "Sort" hidden, and makes "Sort" the order of the rows.
+    void SetupResultColumns(const std::array<int32_t, 6>& widthsInTwips);
+    // The pictures the pointer shows while a row is dragged over the list and
+    // after it has left the list.
+    void SetDragPictures(const QPixmap& dragItem, const QPixmap& noDrop);
+
+    // intRowCount: the number of the last row, which is the number of rows.
+    int RowCount() const { return m_intRowCount; }
+    // blnListChanged: the list holds changes not saved to a list file.
+    bool ListChanged() const { return m_blnListChanged; }
+    void SetListChanged(bool blnChanged) { m_blnListChanged = blnChanged; }
+
+    // Removes every row; the row count becomes 0. The mark is not touched.
+    void Clear();
+    // Appends rows as given, numbers and "Sort" texts included, in one
+    // insertion, and sets the row count to the number of rows. Rows beyond
+    // the list's capacity are left out; returns how many were appended. The
+    // mark is not touched.
+    int AppendRows(std::vector<ResultsModel::Row> rows);
+
+    // The selected row's position (from 0), or -1 when none is selected.
+    int SelectedRow() const;
+    void SelectRow(int row);
+
+    // Adds 1 to the row count and returns it.
+    int NextRowNumber();
+    // Appends one row and marks the list changed. A full list refuses the
+    // row with an information message and returns false.
+    bool AddListEntry(const QString& strCategory, const QString& strValue, const QString& strUnitFrom,
+                      const QString& strResult, const QString& strUnitTo);
+    // Formats the Value and Result texts of every row (blnAll) or of the
+    // selected row anew from the numbers they show, and marks the list
+    // changed when there was a row to work on. A text that does not read as
+    // a number stays as it is.
+    void FormatList(bool blnAll, uint8_t bytDecPlacesValue, uint8_t bytDecPlacesResult, uint8_t bytUseSciBig,
+                    uint8_t bytUseSciSmall);
+
+    // Gives the row at position intFrom (from 1) the number intTo and shifts
+    // the rows between; with intTo 0 closes the gap of the just removed row
+    // numbered intFrom. Then re-sorts by "Sort".
+    void MoveListEntry(int intFrom, int intTo);
+    void MoveUp();
+    void MoveDown();
+    // The Delete key: removes the selected row without a question.
+    void DeleteSelectedRow();
+
+    // The row highlighted as the target of a row drag, or -1.
+    int DropTargetRow() const { return m_dropTarget; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void RegisterDragEvents();
+    std::optional<QString> SelectedNumber() const;
+    int RowAtListPoint(QPoint listPosition) const;
+    void SetDropTarget(int row);
+
+    QTreeView* m_view;
+    // Compared by address only: the view's own members must not be called
+    // while it is being destroyed, and its viewport still sends events then.
+    const QObject* m_viewport;
+    ResultsModel* m_model;
+    QPixmap m_dragItem;
+    QPixmap m_noDrop;
+    int16_t m_intRowCount = 0;
+    bool m_blnListChanged = false;
+    int m_dropTarget = -1;
+};
+
+} // namespace brisko::ui
