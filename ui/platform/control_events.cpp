@@ -29,6 +29,23 @@ bool IsMenu(const QWidget* widget) {
 }
 
 void WatchParkedFocus();
+void DropPressInFlight();
+
+// Tells whether a window was blocked by a modal one (a message box) while
+// it was watched.
+class ModalWatch : public QObject {
+public:
+    explicit ModalWatch(QWidget* window) { window->installEventFilter(this); }
+
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        return false;
+    }
+};
 
 class ControlEventFilter : public QObject {
 public:
@@ -82,7 +99,11 @@ private:
     }
 
 public:
-    void RunFocusLost() {
+    void RunFocusLost(Qt::FocusReason reason = Qt::OtherFocusReason) {
+        if (reason == Qt::MouseFocusReason && !(g_focusLostBlocked > 0 || focusLost.empty())) {
+            RunFocusLostInPress();
+            return;
+        }
         if (g_focusLostBlocked > 0 || focusLost.empty())
             return;
         ++g_focusLostBlocked;
@@ -93,6 +114,20 @@ public:
     }
 
 private:
+    // A mouse press moves the focus before the control under the mouse gets
+    // that press. A handler that shows a message there blocks the window
+    // while the user lets go of the button, so the release never reaches
+    // that control: given the press afterwards, a button would stay pressed
+    // and wait for a release that does not come. The message interrupted
+    // the click, so the press is dropped; the focus stays where it went.
+    void RunFocusLostInPress() {
+        QWidget* window = static_cast<QWidget*>(parent())->window();
+        ModalWatch watch(window);
+        RunFocusLost();
+        if (watch.blocked)
+            DropPressInFlight();
+    }
+
     void HandleFocusOut(QFocusEvent* event) {
         const Qt::FocusReason reason = event->reason();
         if (reason == Qt::ActiveWindowFocusReason)
@@ -115,7 +150,7 @@ private:
         // owners may already be gone.
         if (next == nullptr)
             return;
-        RunFocusLost();
+        RunFocusLost(reason);
     }
 };
 
@@ -176,6 +211,12 @@ protected:
     }
 };
 
+void DropPressInFlight() {
+    static QPointer<InFlightPressEater> eater;
+    if (eater == nullptr)
+        eater = new InFlightPressEater();
+}
+
 } // namespace
 
 int KeyAsciiOf(const QKeyEvent& event) {
@@ -224,7 +265,7 @@ void ReturnFocus(QWidget* widget) {
     ++g_focusLostBlocked;
     widget->setFocus(Qt::OtherFocusReason);
     --g_focusLostBlocked;
-    new InFlightPressEater();
+    DropPressInFlight();
 }
 
 } // namespace brisko::ui
