@@ -34,11 +34,10 @@ QAccessibleInterface* CaptionFrameInterface(const QString& className, QObject* o
 
 CaptionFrame::CaptionFrame(QWidget* parent)
     : QWidget(parent) {
-    static const bool blnInstalled = [] {
+    [[maybe_unused]] static const bool blnInstalled = [] {
         QAccessible::installFactory(CaptionFrameInterface);
         return true;
     }();
-    Q_UNUSED(blnInstalled);
 }
 
 void CaptionFrame::SetCaption(const QString& caption) {

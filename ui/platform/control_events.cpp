@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "ui/platform/widget_helper.h"
@@ -100,34 +101,28 @@ private:
 
 public:
     void RunFocusLost(Qt::FocusReason reason = Qt::OtherFocusReason) {
-        if (reason == Qt::MouseFocusReason && !(g_focusLostBlocked > 0 || focusLost.empty())) {
-            RunFocusLostInPress();
-            return;
-        }
         if (g_focusLostBlocked > 0 || focusLost.empty())
             return;
+        // A mouse press moves the focus before the control under the mouse
+        // gets that press. A handler that shows a message here blocks the
+        // window while the user lets go of the button, so the release never
+        // reaches that control: given the press afterwards, a button would
+        // stay pressed, waiting for a release that does not come. The
+        // message interrupted the click, so the press is dropped; the focus
+        // stays where it went.
+        std::optional<ModalWatch> watch;
+        if (reason == Qt::MouseFocusReason)
+            watch.emplace(static_cast<QWidget*>(parent())->window());
         ++g_focusLostBlocked;
         const auto handlers = focusLost;
         for (const auto& handler : handlers)
             handler();
         --g_focusLostBlocked;
-    }
-
-private:
-    // A mouse press moves the focus before the control under the mouse gets
-    // that press. A handler that shows a message there blocks the window
-    // while the user lets go of the button, so the release never reaches
-    // that control: given the press afterwards, a button would stay pressed
-    // and wait for a release that does not come. The message interrupted
-    // the click, so the press is dropped; the focus stays where it went.
-    void RunFocusLostInPress() {
-        QWidget* window = static_cast<QWidget*>(parent())->window();
-        ModalWatch watch(window);
-        RunFocusLost();
-        if (watch.blocked)
+        if (watch && watch->blocked)
             DropPressInFlight();
     }
 
+private:
     void HandleFocusOut(QFocusEvent* event) {
         const Qt::FocusReason reason = event->reason();
         if (reason == Qt::ActiveWindowFocusReason)
