@@ -154,9 +154,16 @@ void frmOptions::CreateControls() {
     txtDisplaySciSmall->setAccessibleName(Label2->text());
     for (QLineEdit* box : {txtDisplaySciBig, txtDisplaySciSmall})
         MakeReadOnly(box);
-    // The exponents are changed only with the up-downs.
+    // The exponents are changed only with the up-downs. Their boxes are
+    // hidden, so the keyboard reaches each up-down through the display box
+    // it stands beside: that box takes its turn in the Tab order, after the
+    // precision boxes, and its Up and Down keys step as the arrows do.
     for (QLineEdit* box : {txtUseSciBig, txtUseSciSmall})
         box->hide();
+    for (QLineEdit* box : {txtDisplaySciBig, txtDisplaySciSmall})
+        box->setFocusPolicy(Qt::StrongFocus);
+    updUseSciBig->SetKeyBox(txtDisplaySciBig);
+    updUseSciSmall->SetKeyBox(txtDisplaySciSmall);
 
     fraApplyFormatting = PlaceFrame(this, "fraApplyFormatting", QStringLiteral("Apply Formatting Changes"),
                                     120, 2820, 6135, 1335);
@@ -232,15 +239,17 @@ void frmOptions::txtPath_LostFocus() {
         ShowMessage(this, kPathMessage, MessageIcon::Information);
 }
 
-bool frmOptions::ReadBox(QLineEdit* txtBox, const QString& strBoxName, uint8_t& bytValue) {
-    const std::optional<uint8_t> setting =
-        SettingFromText(ToLocal8Bit(txtBox->text()), fwl::CurrentRegionalNumberSettings());
-    if (setting) {
+bool frmOptions::ReadBox(QLineEdit* txtBox, const QLabel* lblBox, uint8_t& bytValue) {
+    const std::string strText = ToLocal8Bit(txtBox->text());
+    const fwl::RegionalNumberSettings& settings = fwl::CurrentRegionalNumberSettings();
+    if (const std::optional<uint8_t> setting = SettingFromText(strText, settings)) {
         bytValue = *setting;
         return true;
     }
-    ShowMessage(this,
-                QStringLiteral("The decimal places for %1 must be a number from 0 to 255.").arg(strBoxName),
+    QString strLabel = lblBox->text();
+    if (strLabel.endsWith(QLatin1Char(':')))
+        strLabel.chop(1);
+    ShowMessage(this, FromLocal8Bit(PrecisionRefusalText(ToLocal8Bit(strLabel), strText, settings)),
                 MessageIcon::Information);
     txtBox->setFocus(Qt::OtherFocusReason);
     txtBox->selectAll();
@@ -258,13 +267,11 @@ void frmOptions::cmdOK_Click() {
     uint8_t bytFactor = 0;
     uint8_t bytOffset = 0;
     if (blnPreference || blnFormatList) {
-        if (!ReadBox(txtValue, lblValue->text().chopped(1), bytValue) ||
-            !ReadBox(txtResult, lblResult->text().chopped(1), bytResult))
+        if (!ReadBox(txtValue, lblValue, bytValue) || !ReadBox(txtResult, lblResult, bytResult))
             return;
     }
     if (blnPreference) {
-        if (!ReadBox(txtFactor, lblFactor->text().chopped(1), bytFactor) ||
-            !ReadBox(txtOffset, lblOffset->text().chopped(1), bytOffset))
+        if (!ReadBox(txtFactor, lblFactor, bytFactor) || !ReadBox(txtOffset, lblOffset, bytOffset))
             return;
     }
     const auto bytUseSciBig = static_cast<uint8_t>(ExponentOf(txtUseSciBig));

@@ -91,9 +91,10 @@ private:
     void txtUseSciSmall_Change();
     void txtPath_LostFocus();
     void cmdOK_Click();
-    // Reads a box as a setting; a text that is no number from 0 to 255 is
-    // refused with a message, and the focus goes back into the box.
-    bool ReadBox(QLineEdit* txtBox, const QString& strBoxName, uint8_t& bytValue);
+    // Reads a precision box as a setting; a text that is no number from 0
+    // to 255 is refused with a message naming the box by its label, and the
+    // focus goes back into the box.
+    bool ReadBox(QLineEdit* txtBox, const QLabel* lblBox, uint8_t& bytValue);
 
     Preferences& m_preferences;
     ListFormatter m_formatList;

@@ -47,4 +47,12 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
     return static_cast<uint8_t>(dblWhole);
 }
 
+std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
+                                 const fwl::RegionalNumberSettings& settings) {
+    const std::string strStart = "The decimal places for " + strBoxName + " must be a number";
+    if (!fwl::ParseNumericText(strText, settings))
+        return strStart + ", such as 3 or 2" + settings.decimalSeparator + "5.";
+    return strStart + " from 0 to 255.";
+}
+
 } // namespace brisko::ui

@@ -2,7 +2,8 @@
 
 // The Options dialog's arithmetic on plain values: how the two
 // scientific-notation thresholds are shown, how a precision box is corrected
-// when it loses the focus, and how a box's text is read as a setting.
+// when it loses the focus, how a box's text is read as a setting, and what
+// OK says when it cannot be.
 
 #include <cstdint>
 #include <optional>
@@ -33,5 +34,14 @@ std::string CorrectedPrecisionText(const std::string& strText);
 // rounded number lies outside 0 to 255.
 std::optional<uint8_t> SettingFromText(const std::string& strText,
                                        const fwl::RegionalNumberSettings& settings);
+
+// The message with which OK refuses a precision box whose text
+// SettingFromText does not take, naming the box by its label (strBoxName,
+// without the colon). The focus-lost correction reads a period whatever the
+// locale, so "2.5" can stay in a box under a decimal comma: text that is no
+// number under the settings is shown what a number looks like there; a
+// number outside 0 to 255 is told the range.
+std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
+                                 const fwl::RegionalNumberSettings& settings);
 
 } // namespace brisko::ui

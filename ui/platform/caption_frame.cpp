@@ -1,18 +1,52 @@
 #include "ui/platform/caption_frame.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace brisko::ui {
+namespace {
+
+// Assistive tools see the frame as a group named by its caption, as they see
+// a group box, so moving into it says which group the next control is in.
+class AccessibleCaptionFrame : public QAccessibleWidget {
+public:
+    explicit AccessibleCaptionFrame(CaptionFrame* frame)
+        : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            return static_cast<const CaptionFrame*>(widget())->Caption();
+        return text;
+    }
+};
+
+QAccessibleInterface* CaptionFrameInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(CaptionFrame::staticMetaObject.className()) && object->isWidgetType())
+        return new AccessibleCaptionFrame(static_cast<CaptionFrame*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 CaptionFrame::CaptionFrame(QWidget* parent)
-    : QWidget(parent) {}
+    : QWidget(parent) {
+    [[maybe_unused]] static const bool blnInstalled = [] {
+        QAccessible::installFactory(CaptionFrameInterface);
+        return true;
+    }();
+}
 
 void CaptionFrame::SetCaption(const QString& caption) {
     m_caption = caption;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QRect CaptionFrame::CaptionRectFor(const QFont& font) const {

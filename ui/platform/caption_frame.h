@@ -6,6 +6,8 @@
 // positions inside. (QGroupBox puts its title above the border with most
 // styles, which lowers the border into the first row of controls.)
 //
+// Assistive tools see the frame as a group named by its caption.
+//
 // The geometry the frame paints is public, so that layouts and tests can
 // check that no control covers the border or the caption.
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "ui/platform/widget_helper.h"
@@ -29,6 +30,23 @@ bool IsMenu(const QWidget* widget) {
 }
 
 void WatchParkedFocus();
+void DropPressInFlight();
+
+// Tells whether a window was blocked by a modal one (a message box) while
+// it was watched.
+class ModalWatch : public QObject {
+public:
+    explicit ModalWatch(QWidget* window) { window->installEventFilter(this); }
+
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        return false;
+    }
+};
 
 class ControlEventFilter : public QObject {
 public:
@@ -82,14 +100,26 @@ private:
     }
 
 public:
-    void RunFocusLost() {
+    void RunFocusLost(Qt::FocusReason reason = Qt::OtherFocusReason) {
         if (g_focusLostBlocked > 0 || focusLost.empty())
             return;
+        // A mouse press moves the focus before the control under the mouse
+        // gets that press. A handler that shows a message here blocks the
+        // window while the user lets go of the button, so the release never
+        // reaches that control: given the press afterwards, a button would
+        // stay pressed, waiting for a release that does not come. The
+        // message interrupted the click, so the press is dropped; the focus
+        // stays where it went.
+        std::optional<ModalWatch> watch;
+        if (reason == Qt::MouseFocusReason)
+            watch.emplace(static_cast<QWidget*>(parent())->window());
         ++g_focusLostBlocked;
         const auto handlers = focusLost;
         for (const auto& handler : handlers)
             handler();
         --g_focusLostBlocked;
+        if (watch && watch->blocked)
+            DropPressInFlight();
     }
 
 private:
@@ -115,7 +145,7 @@ private:
         // owners may already be gone.
         if (next == nullptr)
             return;
-        RunFocusLost();
+        RunFocusLost(reason);
     }
 };
 
@@ -176,6 +206,12 @@ protected:
     }
 };
 
+void DropPressInFlight() {
+    static QPointer<InFlightPressEater> eater;
+    if (eater == nullptr)
+        eater = new InFlightPressEater();
+}
+
 } // namespace
 
 int KeyAsciiOf(const QKeyEvent& event) {
@@ -224,7 +260,7 @@ void ReturnFocus(QWidget* widget) {
     ++g_focusLostBlocked;
     widget->setFocus(Qt::OtherFocusReason);
     --g_focusLostBlocked;
-    new InFlightPressEater();
+    DropPressInFlight();
 }
 
 } // namespace brisko::ui

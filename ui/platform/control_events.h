@@ -47,7 +47,10 @@ void OnKeyDown(QWidget* widget, KeyDownHandler handler);
 // list, a context menu) or the menu bar takes it. Alt, F10 or a click on the
 // menu bar only lend the keyboard to the menus: the handlers run when the
 // focus goes on from there to another control of the window, and not at all
-// when it comes back.
+// when it comes back. When a click moved the focus and a handler shows a
+// message (any modal window), the message interrupts the click: the control
+// clicked keeps the focus but does not get the press, so no button is left
+// pressed.
 void OnFocusLost(QWidget* widget, FocusLostHandler handler);
 
 // Moves the focus back into a widget that refused its input, without

@@ -16,25 +16,36 @@ namespace brisko::ui {
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    const auto makeArrow = [this](Qt::ArrowType arrow, const char* name, int intStep) {
+    const auto makeArrow = [this](Qt::ArrowType arrow, const char* name, const QString& accessibleName,
+                                  int intStep) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));
+        // An arrow shows no text, so a screen reader has only this name.
+        button->setAccessibleName(accessibleName);
         button->setArrowType(arrow);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
         connect(button, &QToolButton::clicked, this, [this, intStep] { StepBy(intStep); });
         return button;
     };
-    m_up = makeArrow(Qt::UpArrow, "UpArrow", 1);
-    m_down = makeArrow(Qt::DownArrow, "DownArrow", -1);
+    m_up = makeArrow(Qt::UpArrow, "UpArrow", QStringLiteral("Up"), 1);
+    m_down = makeArrow(Qt::DownArrow, "DownArrow", QStringLiteral("Down"), -1);
 }
 
 void UpDown::SetBuddy(QLineEdit* buddy) {
-    if (m_buddy != nullptr)
+    if (m_buddy != nullptr && m_buddy != m_keyBox)
         m_buddy->removeEventFilter(this);
     m_buddy = buddy;
-    if (m_buddy != nullptr)
+    if (m_buddy != nullptr && m_buddy != m_keyBox)
         m_buddy->installEventFilter(this);
+}
+
+void UpDown::SetKeyBox(QWidget* keyBox) {
+    if (m_keyBox != nullptr && m_keyBox != m_buddy)
+        m_keyBox->removeEventFilter(this);
+    m_keyBox = keyBox;
+    if (m_keyBox != nullptr && m_keyBox != m_buddy)
+        m_keyBox->installEventFilter(this);
 }
 
 void UpDown::SetRange(int intMin, int intMax) {
@@ -67,7 +78,7 @@ void UpDown::resizeEvent(QResizeEvent* event) {
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+    if ((watched == m_buddy || watched == m_keyBox) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             if (key->key() == Qt::Key_Up) {

@@ -4,9 +4,11 @@
 // buddy) and steps the number shown in it. The buddy stays an ordinary text
 // box that keeps whatever the user types; the arrows read the number at the
 // start of its text, bring it into the range, move it by one and write it
-// back as a whole number. The Up and Down keys in the buddy do the same.
-// Neither arrow takes the focus, so stepping never runs the buddy's
-// focus-lost checks.
+// back as a whole number. The Up and Down keys in the buddy do the same, and
+// so do they in the box the up-down stands beside when the buddy is a hidden
+// box behind it (SetKeyBox). Neither arrow takes the focus, so stepping never
+// runs the buddy's focus-lost checks; the keyboard reaches the up-down
+// through its box.
 
 #include <QWidget>
 
@@ -24,6 +26,11 @@ public:
     // The text box this up-down drives; null detaches it.
     void SetBuddy(QLineEdit* buddy);
     QLineEdit* Buddy() const { return m_buddy; }
+
+    // A visible box whose Up and Down keys step the buddy as the arrows do,
+    // for an up-down whose buddy is hidden; null detaches it.
+    void SetKeyBox(QWidget* keyBox);
+    QWidget* KeyBox() const { return m_keyBox; }
 
     void SetRange(int intMin, int intMax);
     int Min() const { return m_min; }
@@ -49,6 +56,7 @@ protected:
 
 private:
     QLineEdit* m_buddy = nullptr;
+    QWidget* m_keyBox = nullptr;
     QToolButton* m_up = nullptr;
     QToolButton* m_down = nullptr;
     int m_min = 0;

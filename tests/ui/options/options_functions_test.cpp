@@ -1,6 +1,6 @@
 // The Options dialog's arithmetic as tables: the two threshold displays under
-// several regional settings, the precision boxes' focus-lost correction, and
-// a box read as a setting.
+// several regional settings, the precision boxes' focus-lost correction, a
+// box read as a setting, and the message that refuses one.
 
 #include "ui/options/options_functions.h"
 
@@ -94,6 +94,33 @@ TEST(OptionsFunctions, BoxReadsAsWholeNumberFromZeroTo255) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SettingFromText(c.text, c.settings), c.expected) << c.name;
+}
+
+TEST(OptionsFunctions, RefusalNamesTheBoxAndShowsWhatANumberLooksLikeThere) {
+    const struct {
+        const char* name;
+        const char* box;
+        const char* text;
+        fwl::RegionalNumberSettings settings;
+        const char* expected;
+    } cases[] = {
+        {"period under a comma locale", "Value", "2.5", kComma,
+         "The decimal places for Value must be a number, such as 3 or 2,5."},
+        {"comma under a period locale", "Result", "2,5", kPeriod,
+         "The decimal places for Result must be a number, such as 3 or 2.5."},
+        {"letters", "Factor", "abc", kPeriod,
+         "The decimal places for Factor must be a number, such as 3 or 2.5."},
+        {"empty", "Offset", "", kComma, "The decimal places for Offset must be a number, such as 3 or 2,5."},
+        {"beyond the top", "Value", "300", kPeriod,
+         "The decimal places for Value must be a number from 0 to 255."},
+        {"negative", "Result", "-1", kComma, "The decimal places for Result must be a number from 0 to 255."},
+        {"grouped, beyond the top", "Offset", "1.000", kComma,
+         "The decimal places for Offset must be a number from 0 to 255."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(SettingFromText(c.text, c.settings)) << c.name;
+        EXPECT_EQ(PrecisionRefusalText(c.box, c.text, c.settings), c.expected) << c.name;
+    }
 }
 
 } // namespace

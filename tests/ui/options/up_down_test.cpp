@@ -1,8 +1,9 @@
 // The up-down control bound to a text box, driven with clicks on its arrows
-// and with the arrow keys in its buddy.
+// and with the arrow keys in its buddy or in the box it stands beside.
 
 #include "ui/platform/up_down.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -85,6 +86,50 @@ TEST_F(UpDownTest, ArrowKeysInTheBuddyStep) {
     EXPECT_EQ(buddy->text(), QStringLiteral("9"));
     ASSERT_EQ(stepped.count(), 3);
     EXPECT_EQ(stepped.at(2).at(0).toInt(), 9);
+}
+
+TEST_F(UpDownTest, ArrowKeysInTheKeyBoxStepAHiddenBuddy) {
+    // As the Options dialog's thresholds: the number lives in a hidden box,
+    // and a read-only box beside the up-down is what the keyboard reaches.
+    auto* display = new QLineEdit(&window);
+    display->setReadOnly(true);
+    display->setText(QStringLiteral("shown"));
+    display->show();
+    buddy->hide();
+    buddy->setText(QStringLiteral("9"));
+    upDown->SetKeyBox(display);
+    display->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), display);
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* expected;
+    } presses[] = {
+        {Qt::Key_Up, Qt::NoModifier, "10"},     {Qt::Key_Up, Qt::NoModifier, "10"},
+        {Qt::Key_Down, Qt::NoModifier, "9"},    {Qt::Key_Down, Qt::KeypadModifier, "8"},
+        {Qt::Key_Down, Qt::ShiftModifier, "8"}, // a selection key, not a step
+    };
+    for (const auto& p : presses) {
+        QTest::keyClick(display, p.key, p.modifiers);
+        EXPECT_EQ(buddy->text(), QString::fromLatin1(p.expected));
+    }
+    EXPECT_EQ(display->text(), QStringLiteral("shown")) << "the key box itself is not written";
+    EXPECT_EQ(QApplication::focusWidget(), display);
+
+    upDown->SetKeyBox(nullptr);
+    QTest::keyClick(display, Qt::Key_Up);
+    EXPECT_EQ(buddy->text(), QStringLiteral("8")) << "detached";
+}
+
+TEST_F(UpDownTest, ArrowsCarryNames) {
+    for (QToolButton* arrow : {upDown->UpArrow(), upDown->DownArrow()}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(arrow);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << arrow->objectName().toStdString();
+    }
+    EXPECT_NE(QAccessible::queryAccessibleInterface(upDown->UpArrow())->text(QAccessible::Name),
+              QAccessible::queryAccessibleInterface(upDown->DownArrow())->text(QAccessible::Name));
 }
 
 } // namespace
