@@ -38,33 +38,90 @@ bool LineReader::ReadBlock() {
     return true;
 }
 
+bool LineReader::SkipRestOfLine() {
+    const std::size_t kept = m_buffer.size();
+    for (;;) {
+        if (!ReadBlock())
+            return false;
+        const std::size_t end = FindLineEnd(m_buffer, kept);
+        if (end == std::string::npos) {
+            m_buffer.resize(kept); // the block was all inside the line
+            if (m_atEnd)
+                break;
+            continue;
+        }
+        std::size_t next = end + 1;
+        if (m_buffer[end] == '\r') {
+            if (next < m_buffer.size()) {
+                if (m_buffer[next] == '\n')
+                    ++next;
+            } else {
+                m_dropLeadingLf = true;
+            }
+        }
+        m_buffer.erase(kept, next - kept);
+        break;
+    }
+    m_pos = m_scanned = kept;
+    return true;
+}
+
 std::optional<std::string_view> LineReader::Next() {
+    m_lineCut = false;
     if (m_error != 0)
         return std::nullopt;
+    if (m_dropLeadingLf) {
+        if (m_pos >= m_buffer.size() && !m_atEnd && !ReadBlock())
+            return std::nullopt;
+        m_dropLeadingLf = false;
+        if (m_pos < m_buffer.size() && m_buffer[m_pos] == '\n')
+            m_scanned = ++m_pos;
+    }
     for (;;) {
         const std::size_t end = FindLineEnd(m_buffer, std::max(m_pos, m_scanned));
         // A CR at the end of the bytes so far may be the first half of CR LF.
         const bool needMore =
             end == std::string::npos || (m_buffer[end] == '\r' && end + 1 == m_buffer.size());
         if (needMore && !m_atEnd) {
+            const std::size_t lineBytes = (end == std::string::npos ? m_buffer.size() : end) - m_pos;
+            if (lineBytes > m_maxLine) {
+                // Only the beginning is kept, at the front of the buffer.
+                m_buffer.erase(0, m_pos);
+                m_buffer.resize(m_maxLine);
+                m_pos = 0;
+                if (end == std::string::npos) {
+                    if (!SkipRestOfLine())
+                        return std::nullopt;
+                } else {
+                    m_pos = m_scanned = m_maxLine;
+                    m_dropLeadingLf = true;
+                }
+                m_lineCut = true;
+                return std::string_view(m_buffer).substr(0, m_maxLine);
+            }
             m_scanned = end == std::string::npos ? m_buffer.size() : end;
             if (!ReadBlock())
                 return std::nullopt;
             continue;
         }
         const std::string_view bytes(m_buffer);
+        std::string_view line;
         if (end == std::string::npos) {
             if (m_pos >= m_buffer.size())
                 return std::nullopt;
-            const std::string_view last = bytes.substr(m_pos); // without a terminator
+            line = bytes.substr(m_pos); // the last line, without a terminator
             m_pos = m_scanned = m_buffer.size();
-            return last;
+        } else {
+            line = bytes.substr(m_pos, end - m_pos);
+            m_pos = end + 1;
+            if (m_buffer[end] == '\r' && m_pos < m_buffer.size() && m_buffer[m_pos] == '\n')
+                ++m_pos;
+            m_scanned = m_pos;
         }
-        const std::string_view line = bytes.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
-        if (m_buffer[end] == '\r' && m_pos < m_buffer.size() && m_buffer[m_pos] == '\n')
-            ++m_pos;
-        m_scanned = m_pos;
+        if (line.size() > m_maxLine) {
+            m_lineCut = true;
+            line = line.substr(0, m_maxLine);
+        }
         return line;
     }
 }

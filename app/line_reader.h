@@ -6,6 +6,10 @@
 //
 // The search for a line's end resumes where the previous block's search
 // stopped, so a line of any length costs time in proportion to its bytes.
+//
+// A reader may be given the longest line it hands out. A longer line comes
+// back as its first bytes, marked as cut, and the rest of it is read past
+// without being kept, so memory stays bounded whatever the file holds.
 
 #include <cstddef>
 #include <optional>
@@ -16,13 +20,21 @@ namespace brisko {
 
 class LineReader {
 public:
-    // Reads from fd, which stays the caller's to close.
-    explicit LineReader(int fd)
-        : m_fd(fd) {}
+    static constexpr std::size_t kNoLimit = std::string::npos;
+
+    // Reads from fd, which stays the caller's to close; lines longer than
+    // maxLineBytes are cut to that many bytes.
+    explicit LineReader(int fd, std::size_t maxLineBytes = kNoLimit)
+        : m_fd(fd)
+        , m_maxLine(maxLineBytes) {}
 
     // The next line without its terminator, valid until the next call;
     // nothing at the end of the file or after a failed read (Error() tells).
     std::optional<std::string_view> Next();
+
+    // True when the line Next() gave last was longer than the limit and is
+    // only its beginning.
+    bool LineCut() const { return m_lineCut; }
 
     // 0, or the errno of the read that failed.
     int Error() const { return m_error; }
@@ -31,12 +43,18 @@ public:
 
 private:
     bool ReadBlock();
+    // Reads past the rest of an overlong line whose first m_maxLine bytes
+    // start the buffer; false when a read failed.
+    bool SkipRestOfLine();
 
     int m_fd;
+    std::size_t m_maxLine;
     std::string m_buffer;      // bytes read and not yet handed out, from m_pos on
     std::size_t m_pos = 0;     // start of the next line
     std::size_t m_scanned = 0; // bytes before this hold no line end after m_pos
     bool m_atEnd = false;
+    bool m_lineCut = false;
+    bool m_dropLeadingLf = false; // a skipped line ended in a CR that may be half of CR LF
     int m_error = 0;
 };
 

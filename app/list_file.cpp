@@ -1,5 +1,6 @@
-// List files over plain POSIX calls rather than FWLTextStream: saving needs
-// a uniquely named file beside the target, a flush to the disk and a rename,
+// List files over plain POSIX calls rather than FWLTextStream: reading needs
+// an open that cannot wait and a look at the file's type, saving needs a
+// uniquely named file beside the target, a flush to the disk and a rename,
 // and the messages need the system's own reason for a failure.
 
 #include "app/list_file.h"
@@ -27,17 +28,40 @@ constexpr int kFieldCount = ListFieldCount;
 
 std::string Reason(int error) { return std::string(std::strerror(error)) + '.'; }
 
-std::string ReadFailure(const std::string& strFile, int error) {
-    return "Unable to read the list file " + strFile + ".\r" + Reason(error);
+// Why a path that is not a regular file cannot hold a list.
+std::string NotAFileReason(mode_t mode) {
+    if (S_ISDIR(mode))
+        return Reason(EISDIR);
+    if (S_ISFIFO(mode))
+        return "Is a named pipe.";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "Is a device.";
+    if (S_ISSOCK(mode))
+        return "Is a socket.";
+    return "Is not a regular file.";
 }
 
-std::string WriteFailure(const std::string& strFile, int error) {
-    return "Unable to save the list to " + strFile + ".\r" + Reason(error);
+std::string ReadFailure(const std::string& strFile, const std::string& reason) {
+    return "Unable to read the list file " + strFile + ".\r" + reason;
 }
 
-std::string TruncatedNotice(const std::string& strFile) {
+std::string WriteFailure(const std::string& strFile, const std::string& reason) {
+    return "Unable to save the list to " + strFile + ".\r" + reason;
+}
+
+// What was left out of a file read in part, and why the list does not take
+// the file's name.
+std::string ReadInPartNotice(const std::string& strFile, const ListReadResult& result) {
     const std::string most = std::to_string(kMaxListRows);
-    return strFile + " holds more than " + most + " rows.\rOnly the first " + most + " were read.";
+    std::string notice = strFile + " was only read in part.";
+    if (result.blnTruncated)
+        notice += "\rIt holds more than " + most + " rows; only the first " + most + " were read.";
+    if (result.intLinesCut > 0)
+        notice += "\r" + std::to_string(result.intLinesCut) +
+                  (result.intLinesCut == 1 ? " line was" : " lines were") + " longer than " +
+                  std::to_string(kMaxListLineBytes) + " bytes and cut to that length.";
+    notice += "\rThe list is not saved over it: Save asks for a file name.";
+    return notice;
 }
 
 // A number as decimal text, without making a string of it.
@@ -85,15 +109,46 @@ bool SplitListLine(std::string_view line, ListFields& fields) {
     return true;
 }
 
+// How many bytes of text cut off at its end form whole UTF-8 characters: an
+// incomplete last character is left out.
+std::size_t CompleteUtf8Length(std::string_view bytes) {
+    std::size_t lead = bytes.size();
+    std::size_t continuations = 0;
+    while (lead > 0 && continuations < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+        ++continuations;
+    }
+    if (lead == 0)
+        return bytes.size();
+    const auto first = static_cast<unsigned char>(bytes[lead - 1]);
+    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return continuations + 1 < length ? lead - 1 : bytes.size();
+}
+
+// Shortens UTF-8 text to at most size bytes without splitting a character.
+void CutUtf8(std::string& text, std::size_t size) {
+    if (text.size() <= size)
+        return;
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80)
+        --size;
+    text.resize(size);
+}
+
 // Collects the rows of a list file line by line, up to the most the list
-// holds.
+// holds, as the bytes they are; Finish() brings them to UTF-8 once the whole
+// file has shown its encoding.
 class RowCollector {
 public:
     // False once a row beyond kMaxListRows was found; nothing more is needed.
-    bool AddLine(std::string_view line) {
+    bool AddLine(std::string_view line, bool blnCut) {
         if (m_firstLine && line.starts_with(kUtf8ByteOrderMark))
             line.remove_prefix(kUtf8ByteOrderMark.size());
         m_firstLine = false;
+        if (blnCut)
+            ++m_result.intLinesCut;
+        // A cut line may end inside a character; that does not make it 8-bit.
+        if (m_utf8 && !IsValidUtf8(line.substr(0, blnCut ? CompleteUtf8Length(line) : line.size())))
+            m_utf8 = false;
         ListFields fields;
         if (!SplitListLine(line, fields))
             return true;
@@ -104,31 +159,87 @@ public:
         ListRow& row = m_result.rows.emplace_back();
         for (std::size_t i = 0; i < fields.size(); ++i)
             row[i].assign(fields[i]);
+        m_cutRows.push_back(blnCut);
         return true;
     }
-    ListReadResult& Result() { return m_result; }
+
+    ListReadResult& Finish() {
+        std::vector<ListRow>& rows = m_result.rows;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::string& field : rows[r]) {
+                if (!m_utf8)
+                    field = Latin1ToUtf8(field);
+                else if (m_cutRows[r])
+                    field.resize(CompleteUtf8Length(field));
+            }
+        }
+        m_result.blnRenumbered = RenumberRows(rows);
+        // Text brought to UTF-8 and new numbers may make a line longer.
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (FitLine(rows[r]) && !m_cutRows[r])
+                ++m_result.intLinesCut;
+        }
+        return m_result;
+    }
 
 private:
+    // Cuts the fields from the last one backwards until the row's line fits
+    // kMaxListLineBytes; true when anything was cut.
+    static bool FitLine(ListRow& row) {
+        std::size_t size = ListFieldCount - 1;
+        for (const std::string& field : row)
+            size += field.size();
+        if (size <= kMaxListLineBytes)
+            return false;
+        for (std::size_t i = ListFieldCount - 1; i > NumberField && size > kMaxListLineBytes; --i) {
+            std::string& field = row[i];
+            const std::size_t before = field.size();
+            CutUtf8(field, before - std::min(before, size - kMaxListLineBytes));
+            size -= before - field.size();
+        }
+        return true;
+    }
+
     ListReadResult m_result;
+    std::vector<bool> m_cutRows;
     bool m_firstLine = true;
+    bool m_utf8 = true;
 };
 
 // Reads the file through the collector; 0, or the errno of the failure.
 int CollectRows(int fd, RowCollector& collector) {
-    LineReader lines(fd);
+    LineReader lines(fd, kMaxListLineBytes);
     while (const std::optional<std::string_view> line = lines.Next())
-        if (!collector.AddLine(*line))
+        if (!collector.AddLine(*line, lines.LineCut()))
             return 0;
     return lines.Error();
 }
 
-// The file a save replaces: the target of a symbolic link, else the path.
-std::string ResolveTarget(const std::string& strFile) {
-    struct stat info {};
-    if (::lstat(strFile.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return strFile;
-    char resolved[PATH_MAX];
-    return ::realpath(strFile.c_str(), resolved) ? std::string(resolved) : strFile;
+// The file a save replaces: the end of a chain of symbolic links, each
+// relative target taken from its link's folder, else the path itself.
+// Nothing comes back, with errno set, for a chain that does not end.
+std::optional<std::string> ResolveTarget(const std::string& strFile) {
+    constexpr int kMostLinks = 40; // as the system follows at most
+    std::string path = strFile;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        if (links == kMostLinks) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0 || static_cast<std::size_t>(n) >= target.size()) {
+            errno = n == 0 ? ENOENT : ENAMETOOLONG;
+            return std::nullopt;
+        }
+        target.resize(static_cast<std::size_t>(n));
+        path = target.front() == '/' ? target : ParentFolder(path) + "/" + target;
+    }
 }
 
 mode_t NewFileMode() {
@@ -152,21 +263,26 @@ int WriteAll(int fd, const std::string& bytes) {
 }
 
 // Writes bytes to a new file in the target's folder and renames it over the
-// target; 0, or the errno of the step that failed (the new file is removed).
-int ReplaceFile(const std::string& target, const std::string& bytes) {
+// target; "", or why the target was left as it was (the new file is removed).
+std::string ReplaceFile(const std::string& target, const std::string& bytes) {
     struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
+    const bool exists = ::lstat(target.c_str(), &info) == 0;
+    // Renaming over a pipe or a device would put a file in its place.
+    if (exists && !S_ISREG(info.st_mode))
+        return NotAFileReason(info.st_mode);
     // A file the user may not write to stays as it is, although the folder
     // would let a rename replace it.
     if (exists && ::access(target.c_str(), W_OK) != 0)
-        return errno;
-    const mode_t mode = (exists && S_ISREG(info.st_mode)) ? (info.st_mode & 07777) : NewFileMode();
+        return Reason(errno);
+    const mode_t mode = exists ? (info.st_mode & 07777) : NewFileMode();
 
+    // A short name of its own: the target's name may already be as long as
+    // the file system allows.
     const std::string folder = ParentFolder(target);
-    std::string temporary = folder + "/." + BaseName(target) + ".XXXXXX";
+    std::string temporary = folder + "/.brisko-XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0)
-        return errno;
+        return Reason(errno);
 
     int error = 0;
     if (::fchmod(file.Get(), mode) != 0)
@@ -181,7 +297,7 @@ int ReplaceFile(const std::string& target, const std::string& bytes) {
         error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
-        return error;
+        return Reason(error);
     }
 
     // The rename itself reaches the disk with the folder; a failure here
@@ -191,7 +307,36 @@ int ReplaceFile(const std::string& target, const std::string& bytes) {
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return 0;
+    return {};
+}
+
+// Opens a list file for reading: without waiting on a named pipe that has no
+// writer, and only when it is a regular file. The descriptor, or -1 with the
+// reason.
+int OpenListFile(const std::string& strFile, std::string& reason) {
+    int fd = -1;
+    do {
+        fd = ::open(strFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        reason = Reason(errno);
+        return -1;
+    }
+    struct stat info {};
+    const bool measured = ::fstat(fd, &info) == 0;
+    if (!measured || !S_ISREG(info.st_mode)) {
+        reason = measured ? NotAFileReason(info.st_mode) : Reason(errno);
+        ::close(fd);
+        return -1;
+    }
+    // A regular file never blocks, but reads should not see EAGAIN either.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        reason = Reason(errno);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -246,37 +391,36 @@ bool RenumberRows(std::vector<ListRow>& rows) {
 
 ListReadResult ReadListFile(const std::string& strFile) {
     ListReadResult failed;
-    int fd = -1;
-    do {
-        fd = ::open(strFile.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    std::string reason;
+    const int fd = OpenListFile(strFile, reason);
     if (fd < 0) {
-        failed.strMessage = ReadFailure(strFile, errno);
+        failed.strMessage = ReadFailure(strFile, reason);
         return failed;
     }
     Descriptor file(fd);
 
     RowCollector collector;
     if (const int error = CollectRows(file.Get(), collector); error != 0) {
-        failed.strMessage = ReadFailure(strFile, error);
+        failed.strMessage = ReadFailure(strFile, Reason(error));
         return failed;
     }
-    ListReadResult& result = collector.Result();
+    ListReadResult& result = collector.Finish();
     result.blnOk = true;
-    result.blnRenumbered = RenumberRows(result.rows);
-    if (result.blnTruncated)
-        result.strMessage = TruncatedNotice(strFile);
+    if (result.ReadInPart())
+        result.strMessage = ReadInPartNotice(strFile, result);
     return std::move(result);
 }
 
 ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows) {
     ListWriteResult result;
     if (strFile.empty()) {
-        result.strMessage = WriteFailure(strFile, ENOENT);
+        result.strMessage = WriteFailure(strFile, Reason(ENOENT));
         return result;
     }
-    if (const int error = ReplaceFile(ResolveTarget(strFile), FormatListFile(rows)); error != 0) {
-        result.strMessage = WriteFailure(strFile, error);
+    const std::optional<std::string> target = ResolveTarget(strFile);
+    std::string reason = target ? ReplaceFile(*target, FormatListFile(rows)) : Reason(errno);
+    if (!reason.empty()) {
+        result.strMessage = WriteFailure(strFile, reason);
         return result;
     }
     result.blnOk = true;

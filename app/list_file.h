@@ -5,16 +5,27 @@
 //
 //   <No>;<Category>;<Value>;<Unit from>;<Result>;<Unit to> CR LF
 //
-// Six fields, one ";" between them, no blanks, quoting or escaping; texts in
-// the local 8-bit encoding, held here as the bytes they are. The list's
-// hidden sort key is not written; the window rebuilds it from the number.
+// Six fields, one ";" between them, no blanks, quoting or escaping. Texts
+// are written in UTF-8, the program's 8-bit encoding. The list's hidden sort
+// key is not written; the window rebuilds it from the number.
 //
 // Reading is lenient with what a person may have done to a file: lines with
 // fewer than six fields are skipped, fields after the sixth dropped, lines
-// may end in CR LF, CR or LF, a UTF-8 byte-order mark before the first line
-// is ignored, and numbers that are not 1 to N in file order are replaced by
-// 1 to N so that the list's numbering holds. At most kMaxListRows rows are
-// read.
+// may end in CR LF, CR or LF, a UTF-8 byte-order mark at the very start of
+// the file is ignored, and numbers that are not 1 to N in file order are
+// replaced by 1 to N so that the list's numbering holds. A file that is not
+// UTF-8 throughout was written in the Western 8-bit code page (as older
+// systems wrote list files) and is brought to UTF-8, so the rows read are
+// always UTF-8.
+//
+// Reading is bounded whatever the file holds: at most kMaxListRows rows,
+// and no line longer than kMaxListLineBytes (a longer one is cut at a
+// character boundary, the rest of it read past without being kept). A file
+// read only in part says so in the result; saving the rows back to it would
+// lose the rest, so the window does not take it as its list file.
+//
+// Only regular files are read or replaced: a named pipe, a device or a
+// socket is refused before anything could wait on it or read it for ever.
 //
 // Writing never leaves a half-written list where the previous one was: the
 // rows go to a new file beside the target, which is flushed to the disk and
@@ -24,6 +35,7 @@
 // message naming the file and the reason, for the window to show.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +44,12 @@ namespace brisko {
 
 // The most rows the list holds: its numbers are 16-bit signed integers.
 inline constexpr int kMaxListRows = 32767;
+
+// The longest line read, in UTF-8 bytes. The program writes lines of at most
+// about 2,000 bytes (a value and a result of 309 grouped digits and 255
+// decimals each, the most the precision settings allow, with two unit names
+// and a category), so only a damaged or foreign file reaches this.
+inline constexpr std::size_t kMaxListLineBytes = 4096;
 
 // The fields of a line, in the order of the list's visible columns.
 enum ListField {
@@ -61,12 +79,16 @@ bool RenumberRows(std::vector<ListRow>& rows);
 
 struct ListReadResult {
     bool blnOk = false;
-    std::vector<ListRow> rows;  // in file order, numbered 1 to N
+    std::vector<ListRow> rows;  // in file order, numbered 1 to N, UTF-8
     bool blnRenumbered = false; // the file's numbers were not 1 to N
     bool blnTruncated = false;  // the file held more than kMaxListRows rows
-    // Why reading failed, or, when it succeeded but was truncated, what was
+    int intLinesCut = 0;        // lines longer than kMaxListLineBytes, cut
+    // Why reading failed, or, when only part of the file was read, what was
     // left out; empty otherwise. Names the file.
     std::string strMessage;
+
+    // Saving the rows over the file would lose what was not read.
+    bool ReadInPart() const { return blnTruncated || intLinesCut > 0; }
 };
 
 // Reads a whole list file. On failure no rows come back, so a caller that
@@ -79,8 +101,10 @@ struct ListWriteResult {
 };
 
 // Replaces strFile with the rows (creating it when missing). A symbolic link
-// is followed: the file it points to is replaced, the link stays. A new file
-// keeps the folder's usual permissions; a replaced one keeps its own.
+// is followed, through a chain of links too: the file it points to is
+// replaced, or created when missing and its folder exists; the link stays. A
+// new file gets the folder's usual permissions; a replaced one keeps its own.
+// A folder, named pipe, device or socket is refused.
 ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows);
 
 } // namespace brisko

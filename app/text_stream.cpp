@@ -135,7 +135,8 @@ bool FWLTextStream::OpenTextFile(const std::string& strFile, int32_t intOpenMode
         throw FileError(FileError::FileAlreadyOpen, strFile);
 
     const bool reading = intOpenMode == 1;
-    const int flags = O_CLOEXEC | (reading ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC));
+    // For reading, the open must not wait for a writer to a named pipe.
+    const int flags = O_CLOEXEC | (reading ? (O_RDONLY | O_NONBLOCK) : (O_WRONLY | O_CREAT | O_TRUNC));
     int fd = -1;
     do {
         fd = ::open(strFile.c_str(), flags, 0666);
@@ -143,9 +144,11 @@ bool FWLTextStream::OpenTextFile(const std::string& strFile, int32_t intOpenMode
     if (fd < 0)
         throw FileError(OpenError(errno, strFile, reading), strFile);
 
-    // Opening a folder for reading succeeds on Linux; reading it would not.
+    // Only a regular file is read: a folder cannot be, and a pipe or a device
+    // (/dev/zero) could keep ReadLine waiting or reading for ever.
     struct stat info {};
-    if (reading && (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
+    if (reading && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+                    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
         ::close(fd);
         throw FileError(FileError::PathFileAccessError, strFile);
     }

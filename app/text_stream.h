@@ -34,7 +34,9 @@
 //   67 Too many files            all 255 numbers, or the process's or the
 //                                system's file handles, are in use
 //   75 Path/File access error    no permission, a folder where a file was
-//                                expected, a read-only file system
+//                                expected, a file to read that is not a
+//                                regular file (a named pipe, a device), a
+//                                read-only file system
 //   76 Path not found            a folder on the path is missing
 
 #include <cstdint>

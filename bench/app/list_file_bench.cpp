@@ -3,19 +3,31 @@
 // fields (kept as strings, and, as the floor, as views into the bytes). The
 // save includes the flush to the disk that makes it safe, so the figures
 // depend on the file system of the temporary folder (TMPDIR).
+//
+// One-line files of 16 to 128 MB show that a long line costs time in
+// proportion to its length: through the line reader alone (as the text
+// stream reads, the whole line kept) and through the list-file reader (which
+// keeps only the line's first bytes). The time per MB should not grow with
+// the size.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/line_reader.h"
 #include "app/list_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +142,49 @@ BENCHMARK(BM_ReadAndSplitBytes)->Unit(benchmark::kMillisecond);
 // The floor: the fields stay views into the bytes read, nothing is copied.
 void BM_ReadAndSplitBytesInPlace(benchmark::State& state) { ReadAndSplit<std::string_view>(state); }
 BENCHMARK(BM_ReadAndSplitBytesInPlace)->Unit(benchmark::kMillisecond);
+
+// A file of one line of megabytes MB, without a terminator, made once per size.
+const std::string& OneLineFile(ScratchFolder& dir, std::int64_t megabytes) {
+    static std::vector<std::pair<std::int64_t, std::string>> made;
+    for (const auto& [size, file] : made)
+        if (size == megabytes)
+            return file;
+    const std::string file = dir.path + "/line-" + std::to_string(megabytes) + ".bsk";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const std::string block(1 << 20, 'x');
+    for (std::int64_t i = 0; i < megabytes; ++i)
+        out << block;
+    return made.emplace_back(megabytes, file).second;
+}
+
+void SetBytesProcessed(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+
+void BM_LineReaderOneLongLine(benchmark::State& state) {
+    const std::string& file = OneLineFile(Shared().dir, state.range(0));
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        brisko::LineReader lines(fd);
+        const auto line = lines.Next();
+        if (!line || line->size() != static_cast<std::size_t>(state.range(0) << 20))
+            state.SkipWithError("the line was not read whole");
+        ::close(fd);
+    }
+    SetBytesProcessed(state);
+}
+BENCHMARK(BM_LineReaderOneLongLine)->Arg(16)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+
+void BM_ReadListFileOneLongLine(benchmark::State& state) {
+    const std::string& file = OneLineFile(Shared().dir, state.range(0));
+    for (auto _ : state) {
+        const auto read = brisko::ReadListFile(file);
+        if (!read.blnOk || read.intLinesCut != 1)
+            state.SkipWithError("the line was not cut");
+    }
+    SetBytesProcessed(state);
+}
+BENCHMARK(BM_ReadListFileOneLongLine)->Arg(16)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -290,6 +290,8 @@ TEST_F(ConversionDataTest, AByteOrderMarkMakesNoSecondCategory) {
 TEST_F(ConversionDataTest, FilesThatCannotBeReadGiveFalse) {
     std::filesystem::create_directories(Scratch("folder.txt"));
     const std::string hidden = WriteFile(".BriskoData.txt", "L,a,b,2\r\n");
+    const std::string fifo = Scratch("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Row {
         const char* what;
         std::string path;
@@ -300,6 +302,8 @@ TEST_F(ConversionDataTest, FilesThatCannotBeReadGiveFalse) {
         {"a folder", Scratch("folder.txt")},
         {"a hidden file", hidden},
         {"the empty path", ""},
+        {"a named pipe, which has no writer", fifo},
+        {"an endless device", "/dev/zero"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

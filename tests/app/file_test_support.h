@@ -51,16 +51,21 @@ inline void GiveToChild(const std::string& path) {
     }
 }
 
-// Runs work in a child process (as an ordinary user when the tests run as
-// root) and returns the text it produced; "child failed" when it died.
-inline std::string RunInChild(const std::function<std::string()>& work) {
+// Runs work in a child process and returns the text it produced; "child
+// failed" when it died. A child that runs past deadlineSeconds (0: none) is
+// ended by SIGALRM, so work that would hang fails instead.
+inline std::string RunForked(const std::function<std::string()>& work, bool blnUnprivileged,
+                             unsigned deadlineSeconds) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
         return "pipe failed";
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipeFds[0]);
-        if (::geteuid() == 0 && (::setgid(kUnprivileged) != 0 || ::setuid(kUnprivileged) != 0))
+        if (deadlineSeconds != 0)
+            ::alarm(deadlineSeconds);
+        if (blnUnprivileged && ::geteuid() == 0 &&
+            (::setgid(kUnprivileged) != 0 || ::setuid(kUnprivileged) != 0))
             ::_exit(2);
         const std::string text = work();
         std::size_t written = 0;
@@ -84,6 +89,15 @@ inline std::string RunInChild(const std::function<std::string()>& work) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "child failed";
     return text;
+}
+
+// Runs work in a child process as an ordinary user when the tests run as
+// root, so that file permissions bind it.
+inline std::string RunInChild(const std::function<std::string()>& work) { return RunForked(work, true, 0); }
+
+// Runs work that must not hang in a child process, ended after 10 seconds.
+inline std::string RunWithDeadline(const std::function<std::string()>& work) {
+    return RunForked(work, false, 10);
 }
 
 // Makes writes beyond limitBytes fail with EFBIG, as on a full disk, in the

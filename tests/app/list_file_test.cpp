@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "app/list_file.h"
 #include "tests/app/app_test_support.h"
@@ -35,6 +38,12 @@ std::vector<Row> ManyRows(int count) {
         rows.push_back({std::to_string(i), "Length", std::to_string(i * 1.5), "foot",
                         std::to_string(i * 0.4572), "meter"});
     return rows;
+}
+
+Row ParsedRow(const std::string& line) {
+    Row row;
+    EXPECT_TRUE(ParseListLine(line, row));
+    return row;
 }
 
 std::vector<std::string> Numbers(const std::vector<Row>& rows) {
@@ -301,6 +310,251 @@ TEST_F(ListFileTest, SaveKeepsPermissionsAndFollowsLinks) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(ListFileTest, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
+    const std::string fifo = Path("pipe.bsk");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"named pipe without a writer", fifo, "Is a named pipe."},
+                          Case{"endless device", "/dev/zero", "Is a device."}}) {
+        SCOPED_TRACE(c.name);
+        const std::string outcome = RunWithDeadline([&] {
+            const ListReadResult result = ReadListFile(c.file);
+            return std::string(result.blnOk ? "read " : "failed ") + result.strMessage;
+        });
+        EXPECT_EQ(outcome, "failed Unable to read the list file " + c.file + ".\r" + c.reason);
+    }
+}
+
+// A file that is not UTF-8 throughout is in the Western 8-bit code page; the
+// rows come back as UTF-8, and saving them writes UTF-8.
+TEST_F(ListFileTest, EightBitFilesAreReadAsTheWesternCodePage) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"degree, micro and ring signs",
+         "1;Temperature;20;\xB0"
+         "C;68;\xB0"
+         "F\r\n2;Length;1;\xB5m;0.0001;\xC5\r\n",
+         {MakeRow(1, "Temperature", "20",
+                  "\xC2\xB0"
+                  "C",
+                  "68",
+                  "\xC2\xB0"
+                  "F"),
+          MakeRow(2, "Length", "1", "\xC2\xB5m", "0.0001", "\xC3\x85")}},
+        {"one 8-bit line decides for the whole file",
+         "1;L\xC3\xA4nge;1;a;2;b\r\n2;x;1;\xB0"
+         "C;2;\x80\r\n",
+         {MakeRow(1, "L\xC3\x83\xC2\xA4nge", "1", "a", "2", "b"), MakeRow(2, "x", "1",
+                                                                          "\xC2\xB0"
+                                                                          "C",
+                                                                          "2", "\xE2\x82\xAC")}},
+        {"an 8-bit line that is skipped counts too",
+         "1;\xC3\xA4;1;a;2;b\r\n\xB0\r\n",
+         {MakeRow(1, "\xC3\x83\xC2\xA4", "1", "a", "2", "b")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("ansi.bsk");
+        WriteBytes(file, c.bytes);
+        const ListReadResult read = ReadListFile(file);
+        ASSERT_TRUE(read.blnOk);
+        EXPECT_EQ(read.rows, c.rows);
+        EXPECT_FALSE(read.ReadInPart());
+        ASSERT_TRUE(WriteListFile(file, read.rows).blnOk);
+        EXPECT_EQ(ReadBytes(file), FormatListFile(c.rows));
+        EXPECT_EQ(ReadListFile(file).rows, c.rows);
+    }
+}
+
+// Only the file's first bytes may be a byte-order mark; a field that starts
+// with U+FEFF keeps it through a save and a reopening.
+TEST_F(ListFileTest, OnlyTheFilesOwnByteOrderMarkIsDropped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string file = Path("marks.bsk");
+    WriteBytes(file,
+               bom + "1;" + bom + bom + "Length;1;" + bom + "a;2;b\r\n2;x;" + bom + ";y;z;" + bom + "\r\n");
+    const std::vector<Row> expected = {
+        MakeRow(1, (bom + bom + "Length").c_str(), "1", (bom + "a").c_str(), "2", "b"),
+        MakeRow(2, "x", bom.c_str(), "y", "z", bom.c_str())};
+    ListReadResult read = ReadListFile(file);
+    EXPECT_EQ(read.rows, expected);
+    ASSERT_TRUE(WriteListFile(file, read.rows).blnOk);
+    EXPECT_EQ(ReadListFile(file).rows, expected);
+}
+
+// A line longer than kMaxListLineBytes is cut at a character boundary and
+// the result says the file was read in part; the lines after it are read.
+TEST_F(ListFileTest, OverlongLinesAreCutAndTheFileCountsAsReadInPart) {
+    const std::string eAcute = "\xC3\xA9";
+    std::string manyE;
+    for (int i = 0; i < 3000; ++i)
+        manyE += eAcute;
+    // 21 bytes before the long field: 4096 bytes would end inside an é.
+    const std::string head = "1;Length;1;feet;0.31;";
+    std::string cutE;
+    while (head.size() + cutE.size() + eAcute.size() <= kMaxListLineBytes)
+        cutE += eAcute;
+    const std::string exact = "1;a;b;c;d;" + std::string(kMaxListLineBytes - 10, 'e');
+    const std::string next = "2;Mass;1;lb;0.45;kg";
+    const Row nextRow = MakeRow(2, "Mass", "1", "lb", "0.45", "kg");
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Row> rows;
+        int linesCut;
+    };
+    const Case cases[] = {
+        {"sixth field cut inside a character",
+         head + manyE + "\r\n" + next + "\r\n",
+         {MakeRow(1, "Length", "1", "feet", "0.31", cutE.c_str()), nextRow},
+         1},
+        {"a line of exactly the most bytes", exact + "\r\n" + next, {ParsedRow(exact), nextRow}, 0},
+        {"a line cut before its sixth field is left out",
+         "1;" + std::string(1000000, 'c') + ";1;a;2;b\r\n" + next + "\r\n",
+         {MakeRow(1, "Mass", "1", "lb", "0.45", "kg")},
+         1},
+        {"8-bit text that grows past the limit in UTF-8",
+         "1;a;b;c;d;" + std::string(3000, '\xB0') + "\n",
+         {MakeRow(1, "a", "b", "c", "d",
+                  [] {
+                      std::string degrees;
+                      for (int i = 0; i < 2043; ++i)
+                          degrees += "\xC2\xB0";
+                      return degrees;
+                  }()
+                      .c_str())},
+         1},
+        // The CR ends the first block, and the second one.
+        {"CR LF split by the end of the line's first block",
+         std::string(65535, 'x') + "\r\n" + next,
+         {MakeRow(1, "Mass", "1", "lb", "0.45", "kg")},
+         1},
+        {"CR LF split by the end of a block read past",
+         std::string(131071, 'x') + "\r\n" + next,
+         {MakeRow(1, "Mass", "1", "lb", "0.45", "kg")},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("long.bsk");
+        WriteBytes(file, c.bytes);
+        const ListReadResult read = ReadListFile(file);
+        ASSERT_TRUE(read.blnOk);
+        EXPECT_EQ(read.rows, c.rows);
+        EXPECT_EQ(read.intLinesCut, c.linesCut);
+        EXPECT_EQ(read.ReadInPart(), c.linesCut > 0);
+        if (c.linesCut > 0) {
+            EXPECT_EQ(read.strMessage,
+                      file + " was only read in part.\r1 line was longer than 4096 bytes and cut to "
+                             "that length.\rThe list is not saved over it: Save asks for a file name.");
+        }
+        for (const Row& row : read.rows)
+            EXPECT_LE(FormatListLine(row).size(), kMaxListLineBytes);
+    }
+}
+
+// A line of 256 MiB (a sparse file) is read with room for only 64 MiB more
+// than the process holds: the rest of an overlong line is never kept.
+TEST_F(ListFileTest, AnOverlongLineIsNotHeldInMemory) {
+#ifdef BRISKO_SANITIZE
+    GTEST_SKIP() << "an address-space limit does not mix with the sanitizers' shadow memory";
+#else
+    const std::string file = Path("huge.bsk");
+    WriteBytes(file, "");
+    ASSERT_EQ(::truncate(file.c_str(), off_t{256} << 20), 0);
+    std::ofstream(file, std::ios::binary | std::ios::app) << "\n2;Mass;1;lb;0.45;kg\n";
+    const std::string outcome = RunWithDeadline([&] {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        const rlim_t limit =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
+        const rlimit cap{limit, limit};
+        if (::setrlimit(RLIMIT_AS, &cap) != 0)
+            return std::string("no limit");
+        const ListReadResult read = ReadListFile(file);
+        return std::to_string(read.rows.size()) + " rows, " + std::to_string(read.intLinesCut) + " cut";
+    });
+    EXPECT_EQ(outcome, "1 rows, 1 cut");
+#endif
+}
+
+TEST_F(ListFileTest, ReadingInPartIsSaidForRowsAndLinesTogether) {
+    std::string bytes = FormatListFile(ManyRows(kMaxListRows + 1));
+    bytes.insert(0, "1;" + std::string(5000, 'x') + "\r\n");
+    const std::string file = Path("both.bsk");
+    WriteBytes(file, bytes);
+    const ListReadResult read = ReadListFile(file);
+    ASSERT_TRUE(read.blnOk);
+    EXPECT_EQ(read.strMessage,
+              file + " was only read in part.\rIt holds more than 32767 rows; only the first 32767 "
+                     "were read.\r1 line was longer than 4096 bytes and cut to that length.\rThe "
+                     "list is not saved over it: Save asks for a file name.");
+}
+
+// Saving follows a chain of links to the file at its end, creating it when
+// only its folder exists; a named pipe or a device is never replaced.
+TEST_F(ListFileTest, SaveWritesThroughLinksAndRefusesSpecialFiles) {
+    std::filesystem::create_directories(Path("target"));
+    std::filesystem::create_symlink("target/new.bsk", Path("dangling.bsk"));
+    std::filesystem::create_symlink("dangling.bsk", Path("chain.bsk"));
+    std::filesystem::create_symlink(Path("nowhere/new.bsk"), Path("no-folder.bsk"));
+    std::filesystem::create_symlink("loop-b.bsk", Path("loop-a.bsk"));
+    std::filesystem::create_symlink("loop-a.bsk", Path("loop-b.bsk"));
+    const std::string fifo = Path("pipe.bsk");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, Path("to-pipe.bsk"));
+
+    ASSERT_TRUE(WriteListFile(Path("chain.bsk"), ThreeRows()).blnOk);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("chain.bsk")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.bsk")));
+    EXPECT_EQ(ReadBytes(Path("target/new.bsk")), FormatListFile(ThreeRows()));
+
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"named pipe", fifo, "Is a named pipe."},
+        {"link to a named pipe", Path("to-pipe.bsk"), "Is a named pipe."},
+        {"device", "/dev/null", "Is a device."},
+        {"link into a missing folder", Path("no-folder.bsk"), Reason(ENOENT) + "."},
+        {"links in a loop", Path("loop-a.bsk"), Reason(ELOOP) + "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListWriteResult result = WriteListFile(c.file, ThreeRows());
+        EXPECT_FALSE(result.blnOk);
+        EXPECT_EQ(result.strMessage, "Unable to save the list to " + c.file + ".\r" + c.reason);
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A name as long as the file system allows (255 bytes) leaves no room for a
+// longer temporary name beside it.
+TEST_F(ListFileTest, SavesUnderTheLongestNames) {
+    for (const std::size_t length : {248u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string file = Folder() + "/" + std::string(length - 4, 'n') + ".bsk";
+        const ListWriteResult result = WriteListFile(file, ThreeRows());
+        ASSERT_TRUE(result.blnOk) << result.strMessage;
+        EXPECT_EQ(ReadListFile(file).rows, ThreeRows());
+    }
 }
 
 } // namespace

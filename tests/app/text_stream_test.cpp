@@ -4,6 +4,7 @@
 #include "app/text_stream.h"
 
 #include "app_test_support.h"
+#include "file_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 #include <vector>
 
@@ -214,6 +216,26 @@ TEST_F(TextStreamTest, FileErrorsCarryTheRuntimeNumbers) {
 
     const FileError error(FileError::FileNotFound, "/x/y.txt");
     EXPECT_STREQ(error.what(), "File not found: /x/y.txt");
+}
+
+// A named pipe without a writer would block the open, and /dev/zero would
+// give one endless line: both are refused at once. Each runs in a child that
+// is ended when it hangs.
+TEST_F(TextStreamTest, ReadingRefusesFilesThatAreNotRegularWithoutWaiting) {
+    const std::string fifo = Scratch("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const std::string outcome = testing::RunWithDeadline([&] {
+            const int32_t number = ErrorNumber([&] {
+                FWLTextStream stream;
+                stream.OpenTextFile(path, 1, -1);
+                stream.ReadLine();
+            });
+            return std::to_string(number);
+        });
+        EXPECT_EQ(outcome, std::to_string(FileError::PathFileAccessError));
+    }
 }
 
 TEST_F(TextStreamTest, NoPermissionIsAnAccessError) {

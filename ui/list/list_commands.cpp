@@ -104,11 +104,19 @@ void ListCommands::OpenList(const std::string& strFile) {
         return;
     }
     m_document.ReplaceRows(ToModelRows(read.rows));
-    m_preferences.SetDataFile(file);
-    m_document.SetListChanged(false);
+    if (read.ReadInPart()) {
+        // Saving over the file would lose what was not read: the list has no
+        // file of its own, and its rows count as unsaved, so that Save and
+        // the closing question ask for a name.
+        m_preferences.SetDataFile(std::string());
+        m_document.SetListChanged(true);
+    } else {
+        m_preferences.SetDataFile(file);
+        m_document.SetListChanged(false);
+    }
     m_document.RefreshRecentFiles();
     m_document.UpdateCaption();
-    if (read.blnTruncated)
+    if (read.ReadInPart())
         ShowMessage(m_parent, FromLocal8Bit(read.strMessage), MessageIcon::Information);
 }
 

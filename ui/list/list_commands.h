@@ -70,7 +70,9 @@ public:
     // Marks the list changed and saves it under a name the user chooses.
     void SaveListAs();
     void NewList();
-    // Replaces the list with a list file's rows; "" asks for the file.
+    // Replaces the list with a list file's rows; "" asks for the file. A
+    // file read only in part does not become the current list file, and the
+    // rows read count as unsaved.
     void OpenList(const std::string& strFile);
     // The dialog: the chosen path, "" when none. Saving to an existing file
     // asks whether to overwrite it; No gives "".

@@ -1,7 +1,8 @@
 #include "ui/list/list_file_rows.h"
 
 #include "ui/list/list_numbering.h"
-#include "ui/platform/local_text.h"
+
+#include <QStringDecoder>
 
 namespace brisko::ui {
 namespace {
@@ -10,8 +11,8 @@ static_assert(int(NumberField) == int(ResultsModel::NumberColumn) &&
                   int(UnitToField) == int(ResultsModel::UnitToColumn),
               "a list file's fields are the list's visible columns, in their order");
 
-// Bytes below 0x80 are the same characters in every local 8-bit encoding, so
-// plain ASCII texts (numbers, most names) skip the decoder and encoder.
+// Bytes below 0x80 are the same characters in UTF-8 and Latin-1, so plain
+// ASCII texts (numbers, most names) skip the decoder and encoder.
 bool IsAscii(std::string_view bytes) {
     unsigned char any = 0;
     for (const char byte : bytes)
@@ -26,14 +27,19 @@ bool IsAscii(const QString& text) {
     return any < 0x80;
 }
 
+// The core reads every list file as UTF-8. Each field is decoded on its own,
+// so a U+FEFF at a field's start is text, not a byte-order mark to drop (the
+// file's own mark never reaches a field).
 QString ToText(const std::string& bytes) {
-    return IsAscii(bytes) ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
-                          : FromLocal8Bit(bytes);
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string ToBytes(const QString& text) {
     if (!IsAscii(text))
-        return ToLocal8Bit(text);
+        return text.toUtf8().toStdString();
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar c : text)

@@ -2,7 +2,7 @@
 
 // The rows of a list file as the results list holds them, and back: the six
 // fields as texts in the list's columns, with the hidden sort key rebuilt
-// from the number. The file's bytes are in the local 8-bit encoding.
+// from the number. The core hands over and takes UTF-8.
 
 #include <vector>
 

@@ -285,15 +285,147 @@ TEST_F(ListCommandsTest, OpeningAVanishedFileKeepsTheList) {
     }
 }
 
-TEST_F(ListCommandsTest, OpeningAnOverlongFileSaysWhatWasLeftOut) {
-    const std::string file = Path("long.bsk");
-    WriteBytes(file, FormatListFile(ToListRows(ManyRows(kMaxListRows + 2))));
-    commands.OpenList(file);
-    EXPECT_EQ(list.rows.size(), static_cast<std::size_t>(kMaxListRows));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].icon, MessageIcon::Information);
-    EXPECT_TRUE(messages[0].text.startsWith(QString::fromStdString(file)));
-    EXPECT_EQ(preferences.DataFile(), file);
+// A file read only in part must never be saved over: it does not become
+// the current list file, and Save and the closing question ask for a name.
+TEST_F(ListCommandsTest, AFileReadInPartIsNotSavedOver) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t rows;
+        const char* noticeLine; // the second line of the notice
+    };
+    const Case cases[] = {
+        {"more rows than the list holds", FormatListFile(ToListRows(ManyRows(kMaxListRows + 2))),
+         static_cast<std::size_t>(kMaxListRows),
+         "It holds more than 32767 rows; only the first 32767 were read."},
+        {"a line longer than the most",
+         "1;Length;1;foot;0.3048;" + std::string(5000, 'm') + "\r\n2;Mass;1;lb;0.45;kg\r\n", 2,
+         "1 line was longer than 4096 bytes and cut to that length."},
+    };
+    const std::string current = Path("current.bsk");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("long.bsk");
+        WriteBytes(file, c.bytes);
+        preferences.SetDataFile(current);
+        list.rows = ThreeRows();
+        list.changed = false;
+        messages.clear();
+        const int captionsBefore = list.captionUpdates;
+
+        commands.OpenList(file);
+        EXPECT_EQ(list.rows.size(), c.rows);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+        EXPECT_EQ(messages[0].text,
+                  QString::fromStdString(file) + QStringLiteral(" was only read in part.\r") +
+                      QString::fromUtf8(c.noticeLine) +
+                      QStringLiteral("\rThe list is not saved over it: Save asks for a file name."));
+        EXPECT_EQ(preferences.DataFile(), ""); // the caption is "Brisko"
+        EXPECT_GT(list.captionUpdates, captionsBefore);
+        EXPECT_TRUE(list.changed);
+        EXPECT_EQ(preferences.MRU(1), current);
+
+        // Save, then Yes at closing: each asks for a name; cancelled, nothing is written.
+        messages.clear();
+        dialogs.clear();
+        chosen = {"", ""};
+        answers = {MessageAnswer::Yes};
+        EXPECT_FALSE(commands.SaveList(preferences.DataFile(), false));
+        EXPECT_FALSE(commands.SaveList(preferences.DataFile(), true));
+        EXPECT_EQ(dialogs.size(), 2u);
+        EXPECT_TRUE(dialogs[0].blnSave);
+        EXPECT_EQ(Texts(), std::vector<QString>{kQuestion});
+        EXPECT_EQ(ReadBytes(file), c.bytes);
+        EXPECT_TRUE(list.changed);
+    }
+}
+
+TEST_F(ListCommandsTest, OpeningANamedPipeNeitherWaitsNorChangesTheList) {
+    const std::string fifo = Path("pipe.bsk");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    list.rows = ThreeRows();
+    const std::string outcome = RunWithDeadline([&] {
+        commands.OpenList(fifo);
+        std::string report = "rows " + std::to_string(list.rows.size());
+        for (const auto& message : messages)
+            report += " # " + message.text.toStdString();
+        return report;
+    });
+    EXPECT_EQ(outcome, "rows 3 # Unable to read the list file " + fifo + ".\rIs a named pipe.");
+}
+
+// A list file in the Western 8-bit code page shows its signs and is saved
+// as UTF-8; a field that starts with U+FEFF keeps it through a save.
+TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString category;
+        QString unitFrom;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"8-bit signs",
+         "1;Temperature;20;\xB0"
+         "C;68;\xB5m\r\n",
+         QStringLiteral("Temperature"), QStringLiteral("°C"),
+         "1;Temperature;20;\xC2\xB0"
+         "C;68;\xC2\xB5m\r\n"},
+        {"marks at the start of fields",
+         "1;\xEF\xBB\xBF\xEF\xBB\xBFLength;1;\xEF\xBB\xBF"
+         "foot;2;m\r\n",
+         QStringLiteral("\uFEFF\uFEFFLength"),
+         QStringLiteral("\uFEFF"
+                        "foot"),
+         "1;\xEF\xBB\xBF\xEF\xBB\xBFLength;1;\xEF\xBB\xBF"
+         "foot;2;m\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("signs.bsk");
+        WriteBytes(file, c.bytes);
+        commands.OpenList(file);
+        EXPECT_TRUE(messages.empty());
+        ASSERT_EQ(list.rows.size(), 1u);
+        EXPECT_EQ(list.rows[0][ResultsModel::CategoryColumn], c.category);
+        EXPECT_EQ(list.rows[0][ResultsModel::UnitFromColumn], c.unitFrom);
+        const std::string copy = Path("copy.bsk");
+        chosen = {copy};
+        answers = {MessageAnswer::Yes};
+        commands.SaveListAs();
+        EXPECT_EQ(ReadBytes(copy), c.saved);
+        std::filesystem::remove(copy);
+    }
+}
+
+// Save As through a link whose file is missing creates that file; a named
+// pipe is refused and stays a pipe.
+TEST_F(ListCommandsTest, SaveAsWritesThroughLinksAndRefusesPipes) {
+    std::filesystem::create_directory(Path("lists"));
+    const std::string link = Path("link.bsk");
+    std::filesystem::create_symlink("lists/real.bsk", link);
+    const std::string fifo = Path("pipe.bsk");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    list.rows = ThreeRows();
+
+    chosen = {link};
+    answers = {MessageAnswer::Yes};
+    commands.SaveListAs();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(Path("lists/real.bsk")), FormatListFile(ToListRows(ThreeRows())));
+    EXPECT_EQ(preferences.DataFile(), link);
+
+    messages.clear();
+    chosen = {fifo};
+    answers = {MessageAnswer::Yes}; // overwrite
+    commands.SaveListAs();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, QStringLiteral("Unable to save the list to ") + QString::fromStdString(fifo) +
+                                    QStringLiteral(".\rIs a named pipe."));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(preferences.DataFile(), link);
+    EXPECT_TRUE(list.changed);
 }
 
 // Each save fails in a child process, where the folder is read-only or the

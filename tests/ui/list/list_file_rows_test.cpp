@@ -36,6 +36,18 @@ TEST(ListFileRowsTest, RowsGoToTheFileAndBackUnchanged) {
     EXPECT_EQ(ToModelRows(fileRows), ThreeRows());
 }
 
+// Each field is a text of its own: a U+FEFF at its start is kept both ways.
+TEST(ListFileRowsTest, AFieldsLeadingZeroWidthNoBreakSpaceIsKept) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const ListRow fileRow = {"1", mark + mark + "Length", mark, "foot", "2", mark + "\xC2\xB5m"};
+    const auto rows = ToModelRows({fileRow});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][ResultsModel::CategoryColumn], QStringLiteral("\uFEFF\uFEFFLength"));
+    EXPECT_EQ(rows[0][ResultsModel::ValueColumn], QStringLiteral("\uFEFF"));
+    EXPECT_EQ(rows[0][ResultsModel::UnitToColumn], QStringLiteral("\uFEFFµm"));
+    EXPECT_EQ(ToListRows(rows), std::vector<ListRow>{fileRow});
+}
+
 TEST(ListFileRowsTest, ARepeatedTextIsSharedWithTheRowAbove) {
     const auto rows = ToModelRows({{"1", "Temperature", "1", "Celsius", "33.8", "Fahrenheit"},
                                    {"2", "Temperature", "2", "Celsius", "35.6", "Fahrenheit"}});

@@ -60,6 +60,7 @@ using brisko::testing::GiveToChild;
 using brisko::testing::LimitFileSize;
 using brisko::testing::ReadBytes;
 using brisko::testing::RunInChild;
+using brisko::testing::RunWithDeadline;
 using brisko::testing::WriteBytes;
 
 // A word on a printed page.
