@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "tests/ui/main/main_window_fixture.h"
+#include "tests/ui/list/results_list_fixture.h"
 #include "ui/list/list_numbering.h"
 #include "ui/list/results_list.h"
 #include "ui/options/frm_options.h"
@@ -17,90 +17,6 @@ namespace brisko::ui::testing {
 namespace {
 
 const QString kListFull = QStringLiteral("The list is full: it holds at most 32767 rows.");
-
-class ResultsListTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Open();
-    }
-
-    ResultsList& List() { return window->List(); }
-    QWidget* Viewport() { return window->lvwResults->viewport(); }
-
-    void TypeInto(QLineEdit* box, const QString& text) {
-        Focus(box);
-        box->selectAll();
-        if (text.isEmpty())
-            Key(Qt::Key_Backspace);
-        else
-            Type(text);
-    }
-
-    // Fills the Quick List boxes by typing and clicks "Fill List".
-    void FillList(const QString& start, const QString& increment, const QString& end, const QString& count) {
-        TypeInto(Panel().txtStartValue, start);
-        TypeInto(Panel().txtIncrement, increment);
-        TypeInto(Panel().txtEndValue, end);
-        TypeInto(Panel().txtCount, count);
-        QTest::mouseClick(Panel().cmdFillList, Qt::LeftButton);
-    }
-
-    // Rows 1 to n of feet converted to meters, values 1 to n.
-    void FiveRows() {
-        Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("mete"));
-        FillList(QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("5"));
-        ASSERT_EQ(List().RowCount(), 5);
-    }
-
-    QStringList Column(int column) const {
-        QStringList texts;
-        for (const auto& row : window->List().Rows())
-            texts.append(row[static_cast<std::size_t>(column)]);
-        return texts;
-    }
-    QStringList Values() const { return Column(ResultsModel::ValueColumn); }
-
-    static QStringList Texts(std::initializer_list<const char*> texts) {
-        QStringList list;
-        for (const char* text : texts)
-            list.append(QString::fromUtf8(text));
-        return list;
-    }
-    static QStringList Numbers(int count) {
-        QStringList numbers;
-        for (int i = 1; i <= count; ++i)
-            numbers.append(QString::number(i));
-        return numbers;
-    }
-
-    // The middle of a row, in the viewport's coordinates.
-    QPoint RowPoint(int row) {
-        return window->lvwResults->visualRect(List().Model().index(row, ResultsModel::CategoryColumn))
-            .center();
-    }
-    void ClickRow(int row) { QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(row)); }
-
-    // Presses on one row, moves over the stops and releases over the last.
-    void DragRow(int from, const QList<QPoint>& stops) {
-        QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(from));
-        for (const QPoint& stop : stops)
-            QTest::mouseMove(Viewport(), stop);
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, stops.back());
-    }
-
-    ResultsModel::Row MadeRow(int number, const QString& value, const QString& result) {
-        ResultsModel::Row row;
-        row[ResultsModel::NumberColumn] = QString::number(number);
-        row[ResultsModel::CategoryColumn] = QStringLiteral("Length");
-        row[ResultsModel::ValueColumn] = value;
-        row[ResultsModel::UnitFromColumn] = QStringLiteral("foot");
-        row[ResultsModel::ResultColumn] = result;
-        row[ResultsModel::UnitToColumn] = QStringLiteral("meter");
-        row[ResultsModel::SortColumn] = SortKey(number);
-        return row;
-    }
-};
 
 TEST_F(ResultsListTest, ColumnsOfTheList) {
     const QStringList headers = Texts({"No", "Category", "Value", "Units", "Result", "Units", "Sort"});
@@ -348,96 +264,6 @@ TEST_F(ResultsListTest, DropsThatMoveNothing) {
     EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
     EXPECT_EQ(List().DropTargetRow(), -1);
     EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(ResultsListTest, EscapeCancelsARowDrag) {
-    FiveRows();
-    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(1));
-    QTest::mouseMove(Viewport(), RowPoint(3));
-    ASSERT_TRUE(IsDragging(window->lvwResults));
-    ASSERT_EQ(List().DropTargetRow(), 3);
-    Key(Qt::Key_Escape);
-    EXPECT_FALSE(IsDragging(window->lvwResults));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(List().DropTargetRow(), -1);
-    // The button is still down: moving on starts no new drag, and the
-    // release drops nothing.
-    QTest::mouseMove(Viewport(), RowPoint(4));
-    EXPECT_FALSE(IsDragging(window->lvwResults));
-    EXPECT_EQ(List().DropTargetRow(), -1);
-    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(4));
-    EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
-    EXPECT_EQ(List().SelectedRow(), 1);
-
-    DragRow(1, {RowPoint(3)});
-    EXPECT_EQ(Values(), Texts({"1.000", "3.000", "4.000", "2.000", "5.000"})) << "the next drag drops again";
-}
-
-TEST_F(ResultsListTest, KeysDoNothingWhileARowIsDragged) {
-    FiveRows();
-    List().SetListChanged(false); // Ctrl+N would clear the list without a question
-    struct Case {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    };
-    const Case cases[] = {
-        {"Delete", Qt::Key_Delete, Qt::NoModifier},
-        {"Down", Qt::Key_Down, Qt::NoModifier},
-        {"End", Qt::Key_End, Qt::NoModifier},
-        {"New List's shortcut", Qt::Key_N, Qt::ControlModifier},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(1));
-        QTest::mouseMove(Viewport(), RowPoint(3));
-        Key(c.key, c.modifiers);
-        EXPECT_TRUE(IsDragging(window->lvwResults));
-        EXPECT_EQ(List().SelectedRow(), 1);
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(3));
-        EXPECT_EQ(Values(), Texts({"1.000", "3.000", "4.000", "2.000", "5.000"}));
-        DragRow(3, {RowPoint(1)});
-        ASSERT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
-    }
-    EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(ResultsListTest, TabbingIntoTheListSelectsItsCurrentRow) {
-    struct Case {
-        const char* name;
-        int current; // -1: none
-        bool selected;
-        QStringList valuesAfterDelete;
-    };
-    const Case cases[] = {
-        {"no current row: the first", -1, false, Texts({"2.000", "3.000", "4.000", "5.000"})},
-        {"a current row that is not selected", 3, false, Texts({"1.000", "2.000", "3.000", "5.000"})},
-        {"a selected row", 2, true, Texts({"1.000", "2.000", "4.000", "5.000"})},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        List().Clear();
-        FiveRows();
-        List().SelectRow(-1);
-        if (c.current >= 0)
-            window->lvwResults->selectionModel()->setCurrentIndex(
-                List().Model().index(c.current, 0),
-                c.selected ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                           : QItemSelectionModel::NoUpdate);
-        Focus(Panel().cmdFillList);
-        Key(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), window->lvwResults);
-        EXPECT_EQ(List().SelectedRow(), std::max(c.current, 0));
-        Key(Qt::Key_Delete);
-        EXPECT_EQ(Values(), c.valuesAfterDelete);
-    }
-
-    // A click below the last row, from elsewhere, selects nothing.
-    Focus(Panel().txtValue);
-    List().SelectRow(-1);
-    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, Viewport()->height() - 3));
-    EXPECT_EQ(QApplication::focusWidget(), window->lvwResults);
-    EXPECT_EQ(List().SelectedRow(), -1);
 }
 
 TEST_F(ResultsListTest, FormatListAllAndSelected) {
