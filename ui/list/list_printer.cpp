@@ -1,6 +1,7 @@
 #include "ui/list/list_printer.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -34,6 +35,18 @@ QString PrinterName(const QPrinter& printer) {
         return printer.printerName();
     return QStringLiteral("the printer");
 }
+
+// The printable area, in points from the paper's corner: the paper less
+// the margins the printer cannot print in.
+QRectF PrintableArea(const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.fullRect(QPageLayout::Point) - layout.minimumMargins();
+}
+
+// Paints from the paper's corner, so that the page margins Qt keeps by
+// default move nothing; the painter is then moved to the printable area.
+void PaintFromThePaper(QPrinter& printer) { printer.setFullPage(true); }
 
 QString NoPrinterMessage() {
     return QStringLiteral("Unable to print the list: no default printer is set up.\r"
@@ -103,7 +116,13 @@ void PrintDocument::PrintAt(int32_t y, int32_t x, const QString& text) {
 bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<ResultsModel::Row>& rows,
                     const PrintWidths& widths) {
     const PrintColumns x = ColumnLeftEdges(widths);
-    const auto height = RoundTwips(printer.pageRect(QPrinter::Point).height() * kTwipsPerPoint);
+    const QRectF printable = PrintableArea(printer);
+    const auto height = RoundTwips(printable.height() * kTwipsPerPoint);
+    // The twips count from the printable area's corner, wherever the
+    // painter's origin lies on the paper.
+    const QPointF offset = printable.topLeft() - printer.pageRect(QPrinter::Point).topLeft();
+    const QPaintDevice* device = painter.device();
+    painter.translate(offset.x() * device->logicalDpiX() / 72.0, offset.y() * device->logicalDpiY() / 72.0);
     const std::vector<PrintPage> pages = LayOutPages(static_cast<int>(rows.size()), height);
     PrintDocument document(painter);
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -125,6 +144,7 @@ bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<Resu
 QString PrintRows(QPrinter& printer, const std::vector<ResultsModel::Row>& rows, const PrintWidths& widths) {
     const QString failed = QStringLiteral("Unable to print the list on ") + PrinterName(printer) +
                            QStringLiteral(".\rThe printer did not accept the document.");
+    PaintFromThePaper(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return failed;
@@ -174,6 +194,7 @@ void PreviewList(QWidget* parent, const std::vector<ResultsModel::Row>& rows, co
     const std::unique_ptr<QPrinter> printer = DefaultPrinterOrWarn(parent);
     if (!printer)
         return;
+    PaintFromThePaper(*printer);
     QPrintPreviewDialog preview(printer.get(), parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         QPainter painter(target);

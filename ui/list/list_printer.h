@@ -69,8 +69,11 @@ private:
     double m_deviceUnitsPerTwip;
 };
 
-// Draws the pages on an open painter of the printer (new pages included);
-// false when the printer refused a new page.
+// Draws the pages on an open painter of the printer (new pages included),
+// measured from the corner of the printer's printable area (the paper less
+// its minimum margins), wherever the painter's origin lies; false when the
+// printer refused a new page. Print and Print Preview paint from the paper's
+// corner, so that Qt's default page margins shift nothing.
 bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<ResultsModel::Row>& rows,
                     const PrintWidths& widths);
 

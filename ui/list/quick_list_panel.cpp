@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include <fwl/conversion_errors.h>
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
@@ -85,21 +86,33 @@ void QuickListPanel::FillList() {
     const std::string unitFrom = ToLocal8Bit(input.unitFrom);
     const std::string unitTo = ToLocal8Bit(input.unitTo);
     for (const double value : QuickListValues(ReadQuickListParameters(input))) {
+        const QString valueText = FromLocal8Bit(fwl::UnitConverter::FormatValue(
+            value, m_preferences.DecPlacesValue(), m_preferences.UseSciBig(), m_preferences.UseSciSmall()));
         QString resultText;
         try {
             const double result = m_converter.ConvertValue(value, unitFrom, unitTo, category);
             resultText = FromLocal8Bit(
                 fwl::UnitConverter::FormatValue(result, m_preferences.DecPlacesResult(),
                                                 m_preferences.UseSciBig(), m_preferences.UseSciSmall()));
+        } catch (const fwl::OverflowError&) {
+            ConversionFailed(valueText, input, QStringLiteral("the result is too large."));
+            return;
         } catch (const std::exception&) {
-            // No stored chain links the two units, or the result is beyond a
-            // double: the row shows no result, as the panel would.
+            ConversionFailed(valueText, input, QStringLiteral("no conversion links the two units."));
+            return;
         }
-        const QString valueText = FromLocal8Bit(fwl::UnitConverter::FormatValue(
-            value, m_preferences.DecPlacesValue(), m_preferences.UseSciBig(), m_preferences.UseSciSmall()));
         if (!m_addEntry(valueText, resultText))
             return;
     }
+}
+
+void QuickListPanel::ConversionFailed(const QString& valueText, const QuickListInput& input,
+                                      const QString& reason) {
+    // The rows before this value stay: each of them was converted.
+    ShowMessage(m_panel.cmdFillList->window(),
+                QStringLiteral("Unable to convert %1 from %2 to %3: %4\rFill List stopped at this value.")
+                    .arg(valueText, input.unitFrom, input.unitTo, reason),
+                MessageIcon::Information, MessageButtons::Ok);
 }
 
 } // namespace brisko::ui

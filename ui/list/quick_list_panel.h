@@ -2,7 +2,8 @@
 
 // The Quick List frame of the conversion panel at work: "Fill List" checks
 // its boxes and the panel's selection, then converts a generated range of
-// values and appends one row per value to the results list; leaving one of
+// values and appends one row per value to the results list, stopping with a
+// message at the first value that cannot be converted; leaving one of
 // its four boxes checks what was typed there. The window hands in the
 // panel's controls it works on, so the list's side needs nothing else of the
 // panel.
@@ -60,6 +61,8 @@ public:
 
 private:
     void CheckBox(QLineEdit* box, QuickListBox which);
+    // Tells the user that the value could not be converted, and why.
+    void ConversionFailed(const QString& valueText, const QuickListInput& input, const QString& reason);
     QWidget* BoxOf(QuickListBox which) const;
 
     QuickListControls m_panel;

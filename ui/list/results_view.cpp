@@ -1,8 +1,31 @@
 #include "ui/list/results_view.h"
 
+#include <QFocusEvent>
+
 #include <algorithm>
 
 namespace brisko::ui {
+
+void ResultsView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        break;
+    default:
+        // A click selects the row under the pointer (or none); a window or
+        // a menu giving the focus back leaves the selection as it was.
+        return;
+    }
+    if (model() == nullptr || selectionModel() == nullptr || model()->rowCount() == 0 ||
+        selectionModel()->hasSelection())
+        return;
+    const QModelIndex current = currentIndex();
+    const QModelIndex row = model()->index(current.isValid() ? current.row() : 0, 0);
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 void ResultsView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                               const QList<int>& roles) {

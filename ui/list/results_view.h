@@ -4,6 +4,12 @@
 // rows. A change to many rows repaints only the rows on screen; the tree
 // view's own handling walks every changed row, which a renumbering of the
 // whole list at its 32767 rows would make slow.
+//
+// The keyboard never leaves the list with a row that looks current but is
+// not selected: when the list takes the focus by the keyboard (or from a
+// button) with no row selected, its current row is selected, as the arrow
+// keys would select it, or the first row when there is no current one. A
+// click decides the selection itself.
 
 #include <QTreeView>
 
@@ -15,6 +21,7 @@ public:
     using QTreeView::QTreeView;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
 };

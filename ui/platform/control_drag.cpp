@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRubberBand>
@@ -59,10 +60,8 @@ public:
     // A drag started by the control's own handler: the button is already
     // down, and its events go to whichever widget it was pressed on.
     void BeginManual(QPoint global) {
-        if (m_dragging)
+        if (m_dragging || m_cancelled)
             return;
-        m_manual = true;
-        qApp->installEventFilter(this);
         Begin(global);
         // The control under the pointer hears the drag enter at once.
         Move(global);
@@ -82,37 +81,24 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_manual && m_dragging)
-            return ManualEvent(event);
-        if (watched != m_source || !m_automatic)
+        if (m_dragging)
+            return DragEvent(event);
+        if (m_cancelled)
+            return AfterCancel(event);
+        if (watched != m_source || !m_automatic || event->type() != QEvent::MouseButtonPress)
             return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton)
-                return false;
-            Begin(mouse->globalPosition().toPoint());
-            return true;
-        }
-        case QEvent::MouseMove:
-            if (!m_dragging)
-                return false;
-            Move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            return true;
-        case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!m_dragging || mouse->button() != Qt::LeftButton)
-                return false;
-            Drop(mouse->globalPosition().toPoint());
-            return true;
-        }
-        default:
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
             return false;
-        }
+        Begin(mouse->globalPosition().toPoint());
+        return true;
     }
 
 private:
-    bool ManualEvent(QEvent* event) {
+    // Every event of the application passes here while the drag lasts: the
+    // mouse moves and drops the control, Escape cancels the drag, and no
+    // other key or click reaches any control until the drag ends.
+    bool DragEvent(QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseMove:
             Move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
@@ -126,6 +112,33 @@ private:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             return true;
+        case QEvent::ShortcutOverride:
+            // Taken by the drag, so that no menu or button shortcut fires.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                Cancel();
+            return true;
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // After Escape the button is still down: the mouse does nothing, so that
+    // the control under it starts no new drag, until the button comes up.
+    bool AfterCancel(QEvent* event) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                Finish();
+            return true;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
         default:
             return false;
         }
@@ -133,7 +146,9 @@ private:
 
     void Begin(QPoint global) {
         m_dragging = true;
+        qApp->installEventFilter(this);
         m_pressGlobal = global;
+        m_lastGlobal = global;
         m_current = nullptr;
         if (!m_icon.isNull()) {
             ShowIcon();
@@ -160,6 +175,7 @@ private:
     }
 
     void Move(QPoint global) {
+        m_lastGlobal = global;
         if (m_outline)
             m_outline->setGeometry(m_startRect.translated(global - m_pressGlobal));
         QWidget* target = DragTargetAt(global);
@@ -172,14 +188,31 @@ private:
         }
     }
 
-    void Drop(QPoint global) {
+    // Ends the drag without a drop: the control under the pointer hears the
+    // drag leave, and nothing else happens.
+    void Cancel() {
+        const QPointer<QWidget> target = m_current;
+        EndDrag();
+        m_cancelled = true;
+        qApp->installEventFilter(this);
+        Notify(target, m_lastGlobal, DragState::Leave);
+    }
+
+    void EndDrag() {
         m_dragging = false;
-        if (m_manual)
-            qApp->removeEventFilter(this);
-        m_manual = false;
+        qApp->removeEventFilter(this);
         RestoreCursor();
         delete m_outline;
         m_current = nullptr;
+    }
+
+    void Finish() {
+        m_cancelled = false;
+        qApp->removeEventFilter(this);
+    }
+
+    void Drop(QPoint global) {
+        EndDrag();
         QWidget* target = DragTargetAt(global);
         DropTarget* handlers = TargetOf(target, false);
         if (handlers == nullptr)
@@ -204,11 +237,13 @@ private:
 
     QWidget* m_source;
     bool m_automatic = false;
-    bool m_manual = false;
+    // Escape ended the drag; the button that started it is still down.
+    bool m_cancelled = false;
     bool m_cursorSet = false;
     QPixmap m_icon;
     bool m_dragging = false;
     QPoint m_pressGlobal;
+    QPoint m_lastGlobal;
     QRect m_startRect;
     QPointer<QRubberBand> m_outline;
     QPointer<QWidget> m_current;

@@ -8,6 +8,11 @@
 // handler gets the dragged control, whose objectName says what is dragged,
 // and the pointer in the target's own coordinates.
 //
+// Escape cancels a drag: the control under the pointer hears the drag
+// leave, nothing is dropped, and the mouse does nothing until the button is
+// released. No other key, and no click, reaches any control while a drag
+// lasts.
+//
 // The target is the named control under the pointer: the innermost widget
 // there with an objectName of its own (Qt's unnamed or "qt_"-named inner
 // parts belong to their control). A control with no handler ignores the

@@ -3,6 +3,10 @@
 // poppler's pdftotext -bbox and measured against the twips they should sit at.
 
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -24,12 +28,78 @@ using Row = ResultsModel::Row;
 
 const PrintWidths kDefaultWidths = {480, 1320, 840, 600, 960, 600};
 constexpr double kHalfPoint = 0.5;
+const QPointF kPaperCorner(0, 0);
+const double kA4Height = QPageSize(QPageSize::A4).rect(QPageSize::Point).height();
+
+// A PDF printer that, like a real one, cannot print within these margins
+// (points) of the paper's edges.
+std::unique_ptr<QPrinter> PdfPrinterWithUnprintableMargins(const QString& pdf, const QMarginsF& unprintable) {
+    auto printer = PdfPrinter(pdf);
+    QPageLayout layout = printer->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    layout.setMinimumMargins(unprintable);
+    layout.setMargins(unprintable + QMarginsF(10, 10, 10, 10));
+    printer->setPageLayout(layout);
+    EXPECT_EQ(printer->pageLayout().minimumMargins(), unprintable);
+    return printer;
+}
 
 std::string PdfFonts(const QString& pdf) {
     QProcess pdffonts;
     pdffonts.start(QStringLiteral("pdffonts"), {pdf});
     pdffonts.waitForFinished(30000);
     return pdffonts.readAllStandardOutput().toStdString();
+}
+
+// The smallest rectangle that holds every dark pixel of an image, leaving
+// out a frame of two pixels at its edges.
+QRect InkBox(const QImage& image) {
+    QRect ink;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+constexpr int kPixelsPerPoint = 2;
+
+// The first page of a PDF as pdftoppm draws it, two pixels a point.
+QImage RenderedPdfPage(const QString& pdf) {
+    const QString prefix = pdf + QStringLiteral("-page");
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(72 * kPixelsPerPoint), QStringLiteral("-f"),
+                    QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
+    EXPECT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm (poppler-utils) must be installed";
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The first page of an open preview as it shows it, two pixels a point.
+QImage PreviewedFirstPage(QPrintPreviewDialog& dialog) {
+    auto* view = dialog.findChild<QGraphicsView*>();
+    EXPECT_NE(view, nullptr);
+    if (view == nullptr)
+        return {};
+    // Each page is an item whose paper starts at the item's origin; the
+    // first page is the topmost.
+    QGraphicsItem* first = nullptr;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (first == nullptr || item->scenePos().y() < first->scenePos().y())
+            first = item;
+    }
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr)
+        return {};
+    const QPrinter* printer = dialog.printer();
+    QImage image((printer->paperRect(QPrinter::Point).size() * kPixelsPerPoint).toSize(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QRectF paper(QPointF(0, 0), printer->paperRect(QPrinter::DevicePixel).size());
+    view->scene()->render(&painter, QRectF(image.rect()), first->mapRectToScene(paper),
+                          Qt::IgnoreAspectRatio);
+    return image;
 }
 
 std::vector<Row> RowsOfOneWordTexts(int count) {
@@ -40,8 +110,8 @@ std::vector<Row> RowsOfOneWordTexts(int count) {
     return rows;
 }
 
-// Expects the six texts of a line at its twips on the page (the page's
-// printable origin is at origin, in points).
+// Expects the six texts of a line at its twips on the page, counted from
+// origin (points from the paper's corner).
 void ExpectLine(const Page& page, QPointF origin, int32_t y, const PrintColumns& x,
                 const std::array<QString, kPrintedColumns>& texts) {
     for (std::size_t c = 0; c < kPrintedColumns; ++c) {
@@ -141,25 +211,58 @@ TEST(LayOutPagesTest, BreaksPagesBeforeARowWouldPassThePrintableHeight) {
     }
 }
 
-TEST_F(ListPrinterTest, ThreeRowsPrintAtTheirTwips) {
+TEST_F(ListPrinterTest, ThreeRowsPrintAtTheirTwipsFromThePaper) {
     const QString pdf = Pdf("three.pdf");
     const auto printer = PdfPrinter(pdf);
+    // A PDF's printable area is the whole paper: the twips count from the
+    // paper's corner, whatever page margins Qt keeps by default.
+    ASSERT_EQ(printer->pageLayout().minimumMargins(), QMarginsF());
+    ASSERT_NE(printer->pageLayout().margins(), QMarginsF()) << "the default margins must not move the page";
     const std::vector<Row> rows = RowsOfOneWordTexts(3);
     ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
 
-    const QPointF origin = printer->pageRect(QPrinter::Point).topLeft();
-    const PrintColumns x = {1440, 2160, 4140, 5400, 6300, 7740};
+    const PrintColumns x = {1440, 2160, 4140, 5400, 6300, 7740}; // 72, 108, 207, 270, 315, 387 pt
     const auto pages = ReadPdf(pdf);
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), 4u * kPrintedColumns);
-    ExpectLine(pages[0], origin, 1440, x, Headings());
+    ExpectLine(pages[0], kPaperCorner, 1440, x, Headings());
     for (int i = 0; i < 3; ++i)
-        ExpectLine(pages[0], origin, 1680 + 240 * i, x, Texts(rows[static_cast<std::size_t>(i)]));
+        ExpectLine(pages[0], kPaperCorner, 1680 + 240 * i, x, Texts(rows[static_cast<std::size_t>(i)]));
 
     // The heading is bold, the rows are not.
     const std::string fonts = PdfFonts(pdf);
     EXPECT_NE(fonts.find("Bold"), std::string::npos) << fonts;
     EXPECT_GE(std::count(fonts.begin(), fonts.end(), '\n'), 4) << "a bold and a regular font:\n" << fonts;
+}
+
+TEST_F(ListPrinterTest, TwipsCountFromThePrintableAreasCorner) {
+    struct Case {
+        const char* name;
+        QMarginsF unprintable; // points the printer cannot print in, at each edge
+    };
+    const Case cases[] = {
+        {"the whole paper printable", {}},
+        {"a printer that cannot print near the edges", {18, 27, 12, 30}},
+    };
+    const std::vector<Row> rows = RowsOfOneWordTexts(80);
+    const PrintColumns x = {1440, 2160, 4140, 5400, 6300, 7740};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = Pdf("corner.pdf");
+        const auto printer = PdfPrinterWithUnprintableMargins(pdf, c.unprintable);
+        ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
+
+        const QPointF corner(c.unprintable.left(), c.unprintable.top());
+        const double printableHeight = kA4Height - c.unprintable.top() - c.unprintable.bottom();
+        const auto layout =
+            LayOutPages(static_cast<int>(rows.size()), static_cast<int32_t>(printableHeight * 20));
+        const auto pages = ReadPdf(pdf);
+        ASSERT_EQ(pages.size(), layout.size());
+        ExpectLine(pages[0], corner, 1440, x, Headings());
+        const PrintLine& last = layout[0].back();
+        ExpectLine(pages[0], corner, last.y, x, Texts(rows[static_cast<std::size_t>(last.row)]));
+        ExpectLine(pages[1], corner, 1440, x, Headings());
+    }
 }
 
 TEST_F(ListPrinterTest, NamesBeyondAsciiPrintAsShown) {
@@ -173,12 +276,11 @@ TEST_F(ListPrinterTest, NamesBeyondAsciiPrintAsShown) {
     };
     ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
 
-    const QPointF origin = printer->pageRect(QPrinter::Point).topLeft();
     const PrintColumns x = {1440, 2160, 4140, 5400, 6300, 7740};
     const auto pages = ReadPdf(pdf);
     ASSERT_EQ(pages.size(), 1u);
     for (int i = 0; i < 2; ++i)
-        ExpectLine(pages[0], origin, 1680 + 240 * i, x, Texts(rows[static_cast<std::size_t>(i)]));
+        ExpectLine(pages[0], kPaperCorner, 1680 + 240 * i, x, Texts(rows[static_cast<std::size_t>(i)]));
 }
 
 TEST_F(ListPrinterTest, LongListContinuesOnTheNextPageUnderTheHeading) {
@@ -188,21 +290,20 @@ TEST_F(ListPrinterTest, LongListContinuesOnTheNextPageUnderTheHeading) {
     const PrintWidths zero = {0, 0, 0, 0, 0, 0};
     ASSERT_EQ(PrintRows(*printer, rows, zero), QString());
 
-    const QRectF page = printer->pageRect(QPrinter::Point);
-    const auto layout = LayOutPages(static_cast<int>(rows.size()), static_cast<int32_t>(page.height() * 20));
+    const auto layout = LayOutPages(static_cast<int>(rows.size()), static_cast<int32_t>(kA4Height * 20));
     ASSERT_EQ(layout.size(), 2u);
     const auto pages = ReadPdf(pdf);
     ASSERT_EQ(pages.size(), 2u);
     const PrintColumns x = ColumnLeftEdges(zero);
     for (std::size_t p = 0; p < 2; ++p) {
         SCOPED_TRACE(p == 0 ? "page 1" : "page 2");
-        ExpectLine(pages[p], page.topLeft(), 1440, x, Headings());
+        ExpectLine(pages[p], kPaperCorner, 1440, x, Headings());
         const PrintLine& first = layout[p][1];
         const PrintLine& last = layout[p].back();
-        ExpectLine(pages[p], page.topLeft(), 1680, x, Texts(rows[static_cast<std::size_t>(first.row)]));
-        ExpectLine(pages[p], page.topLeft(), last.y, x, Texts(rows[static_cast<std::size_t>(last.row)]));
+        ExpectLine(pages[p], kPaperCorner, 1680, x, Texts(rows[static_cast<std::size_t>(first.row)]));
+        ExpectLine(pages[p], kPaperCorner, last.y, x, Texts(rows[static_cast<std::size_t>(last.row)]));
         EXPECT_EQ(pages[p].size(), layout[p].size() * kPrintedColumns);
-        EXPECT_LE(last.y + 240, page.height() * 20);
+        EXPECT_LE(last.y + 240, kA4Height * 20);
     }
     EXPECT_EQ(layout[1][1].row, layout[0].back().row + 1);
 }
@@ -264,6 +365,34 @@ TEST_F(ListPrinterTest, PreviewShowsThePagesPrintWouldSend) {
     PreviewList(nullptr, rows, kDefaultWidths);
     EXPECT_EQ(shownPages, 2);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ListPrinterTest, PreviewDrawsThePagesWherePrintPutsThem) {
+    const std::vector<Row> rows = RowsOfOneWordTexts(3);
+    const QString printed = Pdf("printed.pdf");
+    ASSERT_EQ(PrintRows(*PdfPrinter(printed), rows, kDefaultWidths), QString());
+    const QRect printedInk = InkBox(RenderedPdfPage(printed));
+    ASSERT_FALSE(printedInk.isEmpty());
+    // The heading's "No" starts an inch from the paper's left edge.
+    EXPECT_NEAR(printedInk.left(), 72 * kPixelsPerPoint, 2 * kPixelsPerPoint);
+
+    UsePrinter(Pdf("preview.pdf"));
+    QImage shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = PreviewedFirstPage(*dialog);
+        dialog->reject();
+    });
+    PreviewList(nullptr, rows, kDefaultWidths);
+    const QRect shownInk = InkBox(shown);
+    ASSERT_FALSE(shownInk.isEmpty());
+    // The two draw the same glyphs each in its own way: a point apart at most.
+    const int point = kPixelsPerPoint;
+    EXPECT_NEAR(shownInk.left(), printedInk.left(), point);
+    EXPECT_NEAR(shownInk.top(), printedInk.top(), point);
+    EXPECT_NEAR(shownInk.right(), printedInk.right(), point);
+    EXPECT_NEAR(shownInk.bottom(), printedInk.bottom(), point);
 }
 
 } // namespace

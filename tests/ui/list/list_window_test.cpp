@@ -301,7 +301,8 @@ TEST_F(ListWindowTest, CtrlPPrintsAtTheListsColumnWidthsWithoutAQuestion) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].size(), 4u * kPrintedColumns);
     const PrintColumns x = ColumnLeftEdges({480, 3000, 840, 600, 960, 600});
-    const QPointF origin = PdfPrinter(pdf)->pageRect(QPrinter::Point).topLeft();
+    // A PDF's printable area is the whole paper: the twips count from its corner.
+    const QPointF origin(0, 0);
     const auto at = [&](const QString& text, int32_t left, int32_t top) {
         return std::any_of(pages[0].begin(), pages[0].end(), [&](const Word& word) {
             return word.text == text && std::abs(word.x - (origin.x() + left / 20.0)) <= 0.5 &&

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "tests/ui/main/main_window_fixture.h"
+#include "tests/ui/list/results_list_fixture.h"
 #include "ui/list/list_numbering.h"
 #include "ui/list/results_list.h"
 #include "ui/options/frm_options.h"
@@ -17,90 +17,6 @@ namespace brisko::ui::testing {
 namespace {
 
 const QString kListFull = QStringLiteral("The list is full: it holds at most 32767 rows.");
-
-class ResultsListTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Open();
-    }
-
-    ResultsList& List() { return window->List(); }
-    QWidget* Viewport() { return window->lvwResults->viewport(); }
-
-    void TypeInto(QLineEdit* box, const QString& text) {
-        Focus(box);
-        box->selectAll();
-        if (text.isEmpty())
-            Key(Qt::Key_Backspace);
-        else
-            Type(text);
-    }
-
-    // Fills the Quick List boxes by typing and clicks "Fill List".
-    void FillList(const QString& start, const QString& increment, const QString& end, const QString& count) {
-        TypeInto(Panel().txtStartValue, start);
-        TypeInto(Panel().txtIncrement, increment);
-        TypeInto(Panel().txtEndValue, end);
-        TypeInto(Panel().txtCount, count);
-        QTest::mouseClick(Panel().cmdFillList, Qt::LeftButton);
-    }
-
-    // Rows 1 to n of feet converted to meters, values 1 to n.
-    void FiveRows() {
-        Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("mete"));
-        FillList(QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("5"));
-        ASSERT_EQ(List().RowCount(), 5);
-    }
-
-    QStringList Column(int column) const {
-        QStringList texts;
-        for (const auto& row : window->List().Rows())
-            texts.append(row[static_cast<std::size_t>(column)]);
-        return texts;
-    }
-    QStringList Values() const { return Column(ResultsModel::ValueColumn); }
-
-    static QStringList Texts(std::initializer_list<const char*> texts) {
-        QStringList list;
-        for (const char* text : texts)
-            list.append(QString::fromUtf8(text));
-        return list;
-    }
-    static QStringList Numbers(int count) {
-        QStringList numbers;
-        for (int i = 1; i <= count; ++i)
-            numbers.append(QString::number(i));
-        return numbers;
-    }
-
-    // The middle of a row, in the viewport's coordinates.
-    QPoint RowPoint(int row) {
-        return window->lvwResults->visualRect(List().Model().index(row, ResultsModel::CategoryColumn))
-            .center();
-    }
-    void ClickRow(int row) { QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(row)); }
-
-    // Presses on one row, moves over the stops and releases over the last.
-    void DragRow(int from, const QList<QPoint>& stops) {
-        QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(from));
-        for (const QPoint& stop : stops)
-            QTest::mouseMove(Viewport(), stop);
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, stops.back());
-    }
-
-    ResultsModel::Row MadeRow(int number, const QString& value, const QString& result) {
-        ResultsModel::Row row;
-        row[ResultsModel::NumberColumn] = QString::number(number);
-        row[ResultsModel::CategoryColumn] = QStringLiteral("Length");
-        row[ResultsModel::ValueColumn] = value;
-        row[ResultsModel::UnitFromColumn] = QStringLiteral("foot");
-        row[ResultsModel::ResultColumn] = result;
-        row[ResultsModel::UnitToColumn] = QStringLiteral("meter");
-        row[ResultsModel::SortColumn] = SortKey(number);
-        return row;
-    }
-};
 
 TEST_F(ResultsListTest, ColumnsOfTheList) {
     const QStringList headers = Texts({"No", "Category", "Value", "Units", "Result", "Units", "Sort"});
@@ -152,12 +68,48 @@ TEST_F(ResultsListTest, FillListRefusesInOrder) {
     EXPECT_EQ(Values().back(), QStringLiteral("7.000"));
 }
 
-TEST_F(ResultsListTest, FillListWithoutAConversionAddsRowsWithoutResult) {
-    Choose(QStringLiteral("jo"), QStringLiteral("A"), QStringLiteral("D"));
-    FillList(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QString());
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Values(), Texts({"1.000", "2.000"}));
-    EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"", ""}));
+TEST_F(ResultsListTest, FillListStopsWithAMessageAtTheFirstValueThatCannotBeConverted) {
+    struct Case {
+        const char* name;
+        const char* category;
+        const char* from;
+        const char* to;
+        const char* start;
+        const char* increment;
+        QStringList values; // the rows kept
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no conversion links the units",
+         "jo",
+         "A",
+         "D",
+         "1",
+         "1",
+         {},
+         "Unable to convert 1.000 from A to D: no conversion links the two units.\r"
+         "Fill List stopped at this value."},
+        {"a result beyond a double", "hu", "t", "h", "100000000", "50000000", Texts({"1.000E+8", "1.500E+8"}),
+         "Unable to convert 2.000E+8 from tiny to huge: the result is too large.\r"
+         "Fill List stopped at this value."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        List().Clear();
+        Focus(Panel().cboCategory);
+        Panel().cboCategory->SetText(QString());
+        Choose(QString::fromLatin1(c.category), QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+        TypeInto(Panel().txtValue, QStringLiteral("1"));
+        QTest::mouseClick(Panel().cmdAddToList, Qt::LeftButton); // a row before the run stays
+        messages.clear();
+        FillList(QString::fromLatin1(c.start), QString::fromLatin1(c.increment), QString(),
+                 QStringLiteral("5"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+        EXPECT_EQ(Values(), QStringList(QStringLiteral("1")) + c.values);
+        EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(static_cast<int>(c.values.size()) + 1));
+    }
 }
 
 TEST_F(ResultsListTest, LeavingAQuickListBox) {

@@ -2,6 +2,7 @@
 // and the conversion panel scrolled inside a small window.
 
 #include <QLabel>
+#include <QRubberBand>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -10,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "ui/main/pane_arranger.h"
 #include "ui/platform/caption_frame.h"
+#include "ui/platform/control_drag.h"
 
 namespace brisko::ui::testing {
 namespace {
@@ -27,8 +29,7 @@ protected:
     // the last, as a user's drag would.
     void Drag(const QList<QPair<QWidget*, QPoint>>& stops) {
         QWidget* splitter = Splitter();
-        const QPoint grab = splitter->mapFrom(
-            window->centralWidget(), QPoint(splitter->x() + 4, window->centralWidget()->height() / 2));
+        const QPoint grab = Grip();
         QTest::mousePress(splitter, Qt::LeftButton, Qt::NoModifier, grab);
         QPoint last = grab;
         for (const auto& [target, position] : stops) {
@@ -36,6 +37,12 @@ protected:
             QTest::mouseMove(splitter, last);
         }
         QTest::mouseRelease(splitter, Qt::LeftButton, Qt::NoModifier, last);
+    }
+
+    // A point on the splitter strip, in its own coordinates.
+    QPoint Grip() const {
+        return Splitter()->mapFrom(window->centralWidget(),
+                                   QPoint(Splitter()->x() + 4, window->centralWidget()->height() / 2));
     }
 
     // Where a point of a control lies from the client's left edge, in twips.
@@ -84,6 +91,25 @@ TEST_F(SplitterTest, PassingOverToLabelMovesTheSplitterAlong) {
     QLabel* to = Panel().lblUnitTo;
     Drag({{to, QPoint(10, 5)}, {to, QPoint(30, 5)}, {Panel().lblCategory, QPoint(5, 5)}});
     EXPECT_NEAR(window->Panes().SplitterLeft(), std::max(ClientTwips(to, QPoint(30, 5)), 600.0), 15);
+}
+
+TEST_F(SplitterTest, EscapeCancelsTheDrag) {
+    window->Panes().SetSplitterLeft(3000);
+    window->Panes().ArrangePanes();
+    const QPoint overList = Splitter()->mapFromGlobal(window->lvwResults->mapToGlobal(QPoint(3, 60)));
+    QTest::mousePress(Splitter(), Qt::LeftButton, Qt::NoModifier, Grip());
+    QTest::mouseMove(Splitter(), overList);
+    ASSERT_TRUE(IsDragging(Splitter()));
+    ASSERT_FALSE(window->findChildren<QRubberBand*>().isEmpty()) << "the outline follows the pointer";
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(IsDragging(Splitter()));
+    EXPECT_TRUE(window->findChildren<QRubberBand*>().isEmpty());
+    QTest::mouseMove(Splitter(), overList + QPoint(20, 0));
+    QTest::mouseRelease(Splitter(), Qt::LeftButton, Qt::NoModifier, overList + QPoint(20, 0));
+    EXPECT_EQ(window->Panes().SplitterLeft(), 3000);
+
+    Drag({{window->lvwResults, QPoint(3, 60)}});
+    EXPECT_NE(window->Panes().SplitterLeft(), 3000) << "the next drag drops again";
 }
 
 TEST_F(SplitterTest, ClampedToItsLimits) {
