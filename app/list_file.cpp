@@ -1,23 +1,20 @@
-// List files over plain POSIX calls rather than FWLTextStream: saving needs
-// a uniquely named file beside the target, a flush to the disk and a rename,
-// and the messages need the system's own reason for a failure.
+// List files over plain POSIX calls rather than FWLTextStream: the messages
+// need the system's own reason for a failure, and saving replaces the file
+// in one step (atomic_file.h).
 
 #include "app/list_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "app/atomic_file.h"
+#include "app/file_descriptor.h"
 #include "app/line_reader.h"
-#include "app/path_functions.h"
 #include "app/text_encoding.h"
 
 namespace brisko {
@@ -46,29 +43,6 @@ std::string_view DecimalText(std::size_t number) {
     const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
     return std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return m_fd; }
-    // Closes now: 0, or the errno of a failure the system reported.
-    int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return (result != 0 && errno != EINTR) ? errno : 0;
-    }
-
-private:
-    int m_fd;
-};
 
 using ListFields = std::array<std::string_view, kFieldCount>;
 
@@ -120,78 +94,6 @@ int CollectRows(int fd, RowCollector& collector) {
         if (!collector.AddLine(*line))
             return 0;
     return lines.Error();
-}
-
-// The file a save replaces: the target of a symbolic link, else the path.
-std::string ResolveTarget(const std::string& strFile) {
-    struct stat info {};
-    if (::lstat(strFile.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return strFile;
-    char resolved[PATH_MAX];
-    return ::realpath(strFile.c_str(), resolved) ? std::string(resolved) : strFile;
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-int WriteAll(int fd, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// Writes bytes to a new file in the target's folder and renames it over the
-// target; 0, or the errno of the step that failed (the new file is removed).
-int ReplaceFile(const std::string& target, const std::string& bytes) {
-    struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
-    // A file the user may not write to stays as it is, although the folder
-    // would let a rename replace it.
-    if (exists && ::access(target.c_str(), W_OK) != 0)
-        return errno;
-    const mode_t mode = (exists && S_ISREG(info.st_mode)) ? (info.st_mode & 07777) : NewFileMode();
-
-    const std::string folder = ParentFolder(target);
-    std::string temporary = folder + "/." + BaseName(target) + ".XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.Get() < 0)
-        return errno;
-
-    int error = 0;
-    if (::fchmod(file.Get(), mode) != 0)
-        error = errno;
-    if (error == 0)
-        error = WriteAll(file.Get(), bytes);
-    if (error == 0 && ::fsync(file.Get()) != 0)
-        error = errno;
-    if (error == 0)
-        error = file.Close();
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return error;
-    }
-
-    // The rename itself reaches the disk with the folder; a failure here
-    // leaves a complete file under one name or the other.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    return 0;
 }
 
 } // namespace
@@ -269,18 +171,18 @@ ListReadResult ReadListFile(const std::string& strFile) {
     return std::move(result);
 }
 
-ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows) {
+ListWriteResult SaveListBytes(const std::string& strFile, std::string_view bytes) {
     ListWriteResult result;
-    if (strFile.empty()) {
-        result.strMessage = WriteFailure(strFile, ENOENT);
-        return result;
-    }
-    if (const int error = ReplaceFile(ResolveTarget(strFile), FormatListFile(rows)); error != 0) {
+    if (const int error = ReplaceFileContents(strFile, bytes); error != 0) {
         result.strMessage = WriteFailure(strFile, error);
         return result;
     }
     result.blnOk = true;
     return result;
+}
+
+ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows) {
+    return SaveListBytes(strFile, FormatListFile(rows));
 }
 
 } // namespace brisko

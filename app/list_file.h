@@ -83,4 +83,8 @@ struct ListWriteResult {
 // keeps the folder's usual permissions; a replaced one keeps its own.
 ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows);
 
+// Replaces strFile with bytes that hold the list in another form (an
+// export), in the same way and with the same messages as WriteListFile.
+ListWriteResult SaveListBytes(const std::string& strFile, std::string_view bytes);
+
 } // namespace brisko
