@@ -1,15 +1,13 @@
 // List files over plain POSIX calls rather than FWLTextStream: reading needs
-// an open that cannot wait and a look at the file's type, saving needs a
-// uniquely named file beside the target, a flush to the disk and a rename,
-// and the messages need the system's own reason for a failure.
+// an open that cannot wait and a look at the file's type, and the messages
+// need the system's own reason for a failure; saving replaces the file in one
+// step (atomic_file.h).
 
 #include "app/list_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
@@ -17,8 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/atomic_file.h"
+#include "app/file_descriptor.h"
 #include "app/line_reader.h"
-#include "app/path_functions.h"
 #include "app/text_encoding.h"
 
 namespace brisko {
@@ -26,20 +25,7 @@ namespace {
 
 constexpr int kFieldCount = ListFieldCount;
 
-std::string Reason(int error) { return std::string(std::strerror(error)) + '.'; }
-
-// Why a path that is not a regular file cannot hold a list.
-std::string NotAFileReason(mode_t mode) {
-    if (S_ISDIR(mode))
-        return Reason(EISDIR);
-    if (S_ISFIFO(mode))
-        return "Is a named pipe.";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Is a device.";
-    if (S_ISSOCK(mode))
-        return "Is a socket.";
-    return "Is not a regular file.";
-}
+std::string Reason(int error) { return ErrnoReason(error); }
 
 std::string ReadFailure(const std::string& strFile, const std::string& reason) {
     return "Unable to read the list file " + strFile + ".\r" + reason;
@@ -70,29 +56,6 @@ std::string_view DecimalText(std::size_t number) {
     const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
     return std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return m_fd; }
-    // Closes now: 0, or the errno of a failure the system reported.
-    int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return (result != 0 && errno != EINTR) ? errno : 0;
-    }
-
-private:
-    int m_fd;
-};
 
 using ListFields = std::array<std::string_view, kFieldCount>;
 
@@ -215,101 +178,6 @@ int CollectRows(int fd, RowCollector& collector) {
     return lines.Error();
 }
 
-// The file a save replaces: the end of a chain of symbolic links, each
-// relative target taken from its link's folder, else the path itself.
-// Nothing comes back, with errno set, for a chain that does not end.
-std::optional<std::string> ResolveTarget(const std::string& strFile) {
-    constexpr int kMostLinks = 40; // as the system follows at most
-    std::string path = strFile;
-    for (int links = 0;; ++links) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        if (links == kMostLinks) {
-            errno = ELOOP;
-            return std::nullopt;
-        }
-        std::string target(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0 || static_cast<std::size_t>(n) >= target.size()) {
-            errno = n == 0 ? ENOENT : ENAMETOOLONG;
-            return std::nullopt;
-        }
-        target.resize(static_cast<std::size_t>(n));
-        path = target.front() == '/' ? target : ParentFolder(path) + "/" + target;
-    }
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-int WriteAll(int fd, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// Writes bytes to a new file in the target's folder and renames it over the
-// target; "", or why the target was left as it was (the new file is removed).
-std::string ReplaceFile(const std::string& target, const std::string& bytes) {
-    struct stat info {};
-    const bool exists = ::lstat(target.c_str(), &info) == 0;
-    // Renaming over a pipe or a device would put a file in its place.
-    if (exists && !S_ISREG(info.st_mode))
-        return NotAFileReason(info.st_mode);
-    // A file the user may not write to stays as it is, although the folder
-    // would let a rename replace it.
-    if (exists && ::access(target.c_str(), W_OK) != 0)
-        return Reason(errno);
-    const mode_t mode = exists ? (info.st_mode & 07777) : NewFileMode();
-
-    // A short name of its own: the target's name may already be as long as
-    // the file system allows.
-    const std::string folder = ParentFolder(target);
-    std::string temporary = folder + "/.brisko-XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.Get() < 0)
-        return Reason(errno);
-
-    int error = 0;
-    if (::fchmod(file.Get(), mode) != 0)
-        error = errno;
-    if (error == 0)
-        error = WriteAll(file.Get(), bytes);
-    if (error == 0 && ::fsync(file.Get()) != 0)
-        error = errno;
-    if (error == 0)
-        error = file.Close();
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return Reason(error);
-    }
-
-    // The rename itself reaches the disk with the folder; a failure here
-    // leaves a complete file under one name or the other.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    return {};
-}
-
 // Opens a list file for reading: without waiting on a named pipe that has no
 // writer, and only when it is a regular file. The descriptor, or -1 with the
 // reason.
@@ -325,7 +193,7 @@ int OpenListFile(const std::string& strFile, std::string& reason) {
     struct stat info {};
     const bool measured = ::fstat(fd, &info) == 0;
     if (!measured || !S_ISREG(info.st_mode)) {
-        reason = measured ? NotAFileReason(info.st_mode) : Reason(errno);
+        reason = measured ? NotARegularFileReason(info.st_mode) : Reason(errno);
         ::close(fd);
         return -1;
     }
@@ -411,20 +279,18 @@ ListReadResult ReadListFile(const std::string& strFile) {
     return std::move(result);
 }
 
-ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows) {
+ListWriteResult SaveListBytes(const std::string& strFile, std::string_view bytes) {
     ListWriteResult result;
-    if (strFile.empty()) {
-        result.strMessage = WriteFailure(strFile, Reason(ENOENT));
-        return result;
-    }
-    const std::optional<std::string> target = ResolveTarget(strFile);
-    std::string reason = target ? ReplaceFile(*target, FormatListFile(rows)) : Reason(errno);
-    if (!reason.empty()) {
+    if (std::string reason = ReplaceFileContents(strFile, bytes); !reason.empty()) {
         result.strMessage = WriteFailure(strFile, reason);
         return result;
     }
     result.blnOk = true;
     return result;
+}
+
+ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows) {
+    return SaveListBytes(strFile, FormatListFile(rows));
 }
 
 } // namespace brisko

@@ -107,4 +107,8 @@ struct ListWriteResult {
 // A folder, named pipe, device or socket is refused.
 ListWriteResult WriteListFile(const std::string& strFile, const std::vector<ListRow>& rows);
 
+// Replaces strFile with bytes that hold the list in another form (an
+// export), in the same way and with the same messages as WriteListFile.
+ListWriteResult SaveListBytes(const std::string& strFile, std::string_view bytes);
+
 } // namespace brisko

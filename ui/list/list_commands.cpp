@@ -21,6 +21,18 @@ bool PathExists(const std::string& strPath) {
 
 } // namespace
 
+std::string ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) {
+    std::string name = ToLocal8Bit(ShowFileDialog(parent, request));
+    if (!name.empty() && PathExists(name)) {
+        const MessageAnswer answer =
+            ShowMessage(parent, FromLocal8Bit(name) + QStringLiteral(" already exists.  Overwrite?"),
+                        MessageIcon::Question, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes) // only an explicit Yes overwrites
+            name.clear();
+    }
+    return name;
+}
+
 std::array<RecentFileEntry, 4> RecentFileEntries(const Preferences& preferences) {
     std::array<RecentFileEntry, 4> entries;
     for (int i = 1; i <= 4; ++i) {
@@ -125,18 +137,10 @@ std::string ListCommands::GetListFileName(bool blnSave) {
     request.blnSave = blnSave;
     request.strFilter = QString::fromLatin1(kListFileFilter);
     request.strInitialDir = FromLocal8Bit(m_preferences.DefaultDirectory());
-    if (blnSave)
-        request.strDefaultExt = QString::fromLatin1(kListFileExtension);
-    std::string name = ToLocal8Bit(ShowFileDialog(m_parent, request));
-
-    if (blnSave && !name.empty() && PathExists(name)) {
-        const MessageAnswer answer =
-            ShowMessage(m_parent, FromLocal8Bit(name) + QStringLiteral(" already exists.  Overwrite?"),
-                        MessageIcon::Question, MessageButtons::YesNo);
-        if (answer != MessageAnswer::Yes) // only an explicit Yes overwrites
-            name.clear();
-    }
-    return name;
+    if (!blnSave)
+        return ToLocal8Bit(ShowFileDialog(m_parent, request));
+    request.strDefaultExt = QString::fromLatin1(kListFileExtension);
+    return ChooseFileToSave(m_parent, request);
 }
 
 } // namespace brisko::ui

@@ -32,6 +32,8 @@ class Preferences;
 
 namespace brisko::ui {
 
+struct FileDialogRequest;
+
 struct ListDocument {
     std::function<const std::vector<ResultsModel::Row>&()> Rows;
     // Replaces every row; the row counter becomes the number of rows.
@@ -52,6 +54,11 @@ struct RecentFileEntry {
 
 // The four entries; the separator above them shows with entry 1.
 std::array<RecentFileEntry, 4> RecentFileEntries(const Preferences& preferences);
+
+// The file dialog for saving, then, for a file that exists, the question
+// whether to overwrite it: the chosen path, "" when the dialog was cancelled
+// or the answer was not Yes.
+std::string ChooseFileToSave(QWidget* parent, const FileDialogRequest& request);
 
 // The list-file dialog's filter and default suffix.
 inline constexpr const char* kListFileFilter = "Brisko (*.bsk)|*.bsk";

@@ -1,8 +1,16 @@
 #include "ui/list/results_list.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -52,7 +60,27 @@ QString Reformatted(const QString& text, uint8_t decPlaces, uint8_t useSciBig, u
     return FromLocal8Bit(fwl::UnitConverter::FormatValue(*number, decPlaces, useSciBig, useSciSmall));
 }
 
+// A menu entry's caption with its key shown beside it. The key is only
+// shown: the list handles Ctrl+C and Delete itself, so that nothing else in
+// the window takes them.
+QString WithKey(const QString& caption, const QKeySequence& key) {
+    return caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+}
+
 } // namespace
+
+QString RowText(const ResultsModel::Row& row) {
+    QStringList cells;
+    for (int column = 0; column < ResultsModel::VisibleColumnCount; ++column) {
+        QString cell = row[static_cast<std::size_t>(column)];
+        for (QChar& c : cell) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        }
+        cells.append(cell);
+    }
+    return cells.join(QLatin1Char('\t'));
+}
 
 ResultsList::ResultsList(QTreeView* lvwResults, QPushButton* cmdMoveUp, QPushButton* cmdMoveDown)
     : QObject(lvwResults)
@@ -61,6 +89,8 @@ ResultsList::ResultsList(QTreeView* lvwResults, QPushButton* cmdMoveUp, QPushBut
     , m_model(new ResultsModel(this)) {
     m_view->setItemDelegate(new DropHighlightDelegate(m_dropTarget, this));
     m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
+    CreateContextMenu();
     connect(cmdMoveUp, &QPushButton::clicked, this, &ResultsList::MoveUp);
     connect(cmdMoveDown, &QPushButton::clicked, this, &ResultsList::MoveDown);
     OnKeyDown(m_view, [this](int key, Qt::KeyboardModifiers) {
@@ -79,10 +109,10 @@ void ResultsList::SetupResultColumns(const std::array<int32_t, 6>& widthsInTwips
     // The rows are kept in "Sort" order by the list itself; clicking a
     // header does not re-sort them.
     header->setSectionsClickable(false);
-    for (int column = 0; column < ResultsModel::SortColumn; ++column)
+    // "Sort" never reaches the view (ResultsModel::columnCount), so neither
+    // the eye nor a screen reader meets it.
+    for (int column = 0; column < ResultsModel::VisibleColumnCount; ++column)
         m_view->setColumnWidth(column, TwipsToPixelsX(widthsInTwips[static_cast<std::size_t>(column)]));
-    m_view->setColumnWidth(ResultsModel::SortColumn, 0);
-    m_view->setColumnHidden(ResultsModel::SortColumn, true);
 }
 
 void ResultsList::SetDragPictures(const QPixmap& dragItem, const QPixmap& noDrop) {
@@ -208,6 +238,40 @@ void ResultsList::DeleteSelectedRow() {
     SelectRow(std::min(row, m_model->rowCount() - 1));
 }
 
+void ResultsList::CopySelectedRow() {
+    const int row = SelectedRow();
+    if (row >= 0)
+        QGuiApplication::clipboard()->setText(RowText(m_model->RowAt(row)));
+}
+
+void ResultsList::CreateContextMenu() {
+    m_contextMenu = new QMenu(m_view);
+    m_contextMenu->setObjectName(QStringLiteral("mnuResults"));
+    m_copyAction = m_contextMenu->addAction(WithKey(QStringLiteral("&Copy"), QKeySequence::Copy));
+    m_copyAction->setObjectName(QStringLiteral("mnuResultsCopy"));
+    m_deleteAction =
+        m_contextMenu->addAction(WithKey(QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete)));
+    m_deleteAction->setObjectName(QStringLiteral("mnuResultsDelete"));
+    connect(m_copyAction, &QAction::triggered, this, &ResultsList::CopySelectedRow);
+    connect(m_deleteAction, &QAction::triggered, this, &ResultsList::DeleteSelectedRow);
+}
+
+void ResultsList::ShowContextMenu(const QContextMenuEvent& request) {
+    const int row = SelectedRow();
+    m_copyAction->setEnabled(row >= 0);
+    m_deleteAction->setEnabled(row >= 0);
+    QPoint at = request.globalPos();
+    if (request.reason() != QContextMenuEvent::Mouse) {
+        const QRect shown =
+            row >= 0 ? m_view->visualRect(m_model->index(row, ResultsModel::CategoryColumn)) : QRect();
+        QPoint inViewport = shown.isValid() ? shown.bottomLeft() : QPoint(0, 0);
+        if (!m_view->viewport()->rect().contains(inViewport))
+            inViewport = QPoint(0, 0);
+        at = m_view->viewport()->mapToGlobal(inViewport);
+    }
+    m_contextMenu->popup(at);
+}
+
 int ResultsList::RowAtListPoint(QPoint listPosition) const {
     const QPoint inViewport = m_view->viewport()->mapFrom(m_view, listPosition);
     if (!m_view->viewport()->rect().contains(inViewport))
@@ -250,6 +314,22 @@ void ResultsList::RegisterDragEvents() {
 }
 
 bool ResultsList::eventFilter(QObject* watched, QEvent* event) {
+    // The pointer's requests come to the viewport, the keyboard's (the Menu
+    // key) to the list itself.
+    if (event->type() == QEvent::ContextMenu && (watched == m_viewport || watched == m_view)) {
+        ShowContextMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    if (watched == m_view) {
+        // The tree view would copy one cell; the list copies the row.
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (!keyEvent || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            CopySelectedRow();
+        return true;
+    }
     if (watched != m_viewport)
         return false;
     switch (event->type()) {

@@ -11,6 +11,11 @@
 // deletes leave the unsaved-changes mark alone: a list changed only by them
 // counts as unchanged. The list holds at most kMaxListRows rows; a row
 // beyond that is refused with a message.
+//
+// A row is shared as text: Ctrl+C and the list's context menu copy the
+// selected row, its six visible columns with a tab between them, which
+// pastes into a spreadsheet as one row and into a mail as one line. The
+// context menu's Delete is the Delete key.
 
 #include <QObject>
 #include <QPixmap>
@@ -23,10 +28,18 @@
 
 #include "ui/list/results_model.h"
 
+class QAction;
+class QContextMenuEvent;
+class QMenu;
 class QPushButton;
 class QTreeView;
 
 namespace brisko::ui {
+
+// A row as one line of text: the six visible columns, a tab between them. A
+// tab or line break inside a text becomes a space, so that the line stays
+// one row of six cells.
+QString RowText(const ResultsModel::Row& row);
 
 class ResultsList : public QObject {
     Q_OBJECT
@@ -36,8 +49,8 @@ public:
     ResultsModel& Model() { return *m_model; }
     const std::vector<ResultsModel::Row>& Rows() const { return m_model->Rows(); }
 
-    // Shows the seven columns, the six visible ones with these widths in
-    // twips and "Sort" hidden, and makes "Sort" the order of the rows.
+    // Shows the six visible columns with these widths in twips; "Sort",
+    // which orders the rows, stays out of sight.
     void SetupResultColumns(const std::array<int32_t, 6>& widthsInTwips);
     // The pictures the pointer shows while a row is dragged over the list and
     // after it has left the list.
@@ -86,8 +99,18 @@ public:
     // The row highlighted as the target of a row drag, or -1.
     int DropTargetRow() const { return m_dropTarget; }
 
+    // Ctrl+C: the selected row's text (RowText) to the clipboard. Without a
+    // selected row the clipboard keeps what it holds.
+    void CopySelectedRow();
+    // The list's context menu: "Copy" and "Delete", for the selected row.
+    QMenu* ContextMenu() const { return m_contextMenu; }
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void CreateContextMenu();
+    // Opens the context menu at the pointer, or for the keyboard below the
+    // selected row.
+    void ShowContextMenu(const QContextMenuEvent& request);
     void RegisterDragEvents();
     std::optional<QString> SelectedNumber() const;
     int RowAtListPoint(QPoint listPosition) const;
@@ -98,6 +121,9 @@ private:
     // while it is being destroyed, and its viewport still sends events then.
     const QObject* m_viewport;
     ResultsModel* m_model;
+    QMenu* m_contextMenu = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_deleteAction = nullptr;
     QPixmap m_dragItem;
     QPixmap m_noDrop;
     int16_t m_intRowCount = 0;

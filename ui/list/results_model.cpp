@@ -19,10 +19,12 @@ int ResultsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int ResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : VisibleColumnCount;
+}
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= VisibleColumnCount)
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return RowAt(index.row())[static_cast<std::size_t>(index.column())];
@@ -36,6 +38,16 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    // Both unit columns read "Units"; a screen reader tells them apart by
+    // these.
+    if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole) {
+        const bool name = role == Qt::AccessibleTextRole;
+        if (section == UnitFromColumn)
+            return name ? QStringLiteral("Units from") : QStringLiteral("Units converted from");
+        if (section == UnitToColumn)
+            return name ? QStringLiteral("Units to") : QStringLiteral("Units converted to");
+        return {};
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (section) {
@@ -113,8 +125,9 @@ void ResultsModel::Renumber(const std::vector<NumberChange>& changes) {
         first = std::min(first, change.position);
         last = std::max(last, change.position);
     }
+    // "Sort" changed as well, but no view shows it.
     if (first <= last)
-        Q_EMIT dataChanged(index(first, NumberColumn), index(last, SortColumn));
+        Q_EMIT dataChanged(index(first, NumberColumn), index(last, NumberColumn));
 
     // Only the renumbered stretch can be out of order in a list that was
     // sorted, as long as its keys stay between those of its neighbours.

@@ -1,10 +1,12 @@
 #pragma once
 
 // The rows of the results list: texts only, one row per conversion, in the
-// seven columns the list shows (the last, "Sort", holds the zero-padded row
-// number and is never shown). The model is the one store of the rows; it
-// knows nothing of numbering rules, only how to change rows and keep the
-// views told, touching no more rows than a change needs.
+// list's seven columns. The last, "Sort", holds the zero-padded row number
+// and is never shown: views and assistive tools see the six visible columns
+// only (columnCount), while every row keeps its "Sort" text beside them. The
+// model is the one store of the rows; it knows nothing of numbering rules,
+// only how to change rows and keep the views told, touching no more rows
+// than a change needs.
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -30,12 +32,16 @@ public:
         ColumnCount
     };
     using Row = std::array<QString, ColumnCount>;
+    static constexpr int VisibleColumnCount = SortColumn;
 
     explicit ResultsModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The visible columns; "Sort" is kept out of every view.
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The captions of all seven columns. The two "Units" columns tell
+    // assistive tools which units they hold.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const Row& RowAt(int row) const { return m_rows[static_cast<std::size_t>(row)]; }

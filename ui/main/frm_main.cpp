@@ -23,6 +23,7 @@
 #include "ui/about/frm_about.h"
 #include "ui/help/html_help.h"
 #include "ui/list/list_commands.h"
+#include "ui/list/list_export.h"
 #include "ui/list/list_printer.h"
 #include "ui/list/quick_list_panel.h"
 #include "ui/list/results_list.h"
@@ -234,6 +235,8 @@ void frmMain::WireListCommands() {
     connect(m_menu.mnuFileSave, &QAction::triggered, this,
             [this] { SaveList(m_preferences.DataFile(), false); });
     connect(m_menu.mnuFileSaveAs, &QAction::triggered, this, [this] { m_listCommands->SaveListAs(); });
+    connect(m_menu.mnuFileExport, &QAction::triggered, this,
+            [this] { ExportList(this, m_preferences.DefaultDirectory(), m_list->Model()); });
     connect(m_menu.mnuFilePrint, &QAction::triggered, this, &frmMain::PrintList);
     connect(m_menu.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::PreviewList);
     for (int i = 1; i <= 4; ++i) {

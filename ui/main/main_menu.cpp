@@ -47,6 +47,7 @@ MainMenu CreateMainMenu(QMainWindow* window) {
     menu.mnuFileSave = AddEntry(menu.mnuFile, "mnuFileSave", QStringLiteral("&Save List"),
                                 QKeySequence(Qt::CTRL | Qt::Key_S));
     menu.mnuFileSaveAs = AddEntry(menu.mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
+    menu.mnuFileExport = AddEntry(menu.mnuFile, "mnuFileExport", QStringLiteral("&Export List..."));
     menu.mnuFile->addSeparator();
     menu.mnuFilePrint =
         AddEntry(menu.mnuFile, "mnuFilePrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));

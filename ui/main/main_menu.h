@@ -19,6 +19,7 @@ struct MainMenu {
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileExport = nullptr;
     QAction* mnuFilePrint = nullptr;
     QAction* mnuFilePrintPreview = nullptr;
     QAction* mnuFileSep2 = nullptr;

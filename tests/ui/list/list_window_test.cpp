@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <fwl/number_text.h>
+
 #include "app/list_file.h"
 #include "tests/ui/list/list_test_support.h"
 #include "tests/ui/main/main_window_fixture.h"
@@ -284,6 +286,63 @@ TEST_F(ListWindowTest, AFailingOpenOrSaveIsShownAndChangesNothing) {
                                             QString::fromStdString(unwritable)))
         << messages[0].text.toStdString();
     expectNothingChanged();
+}
+
+TEST_F(ListWindowTest, ExportListWritesCsvAndLeavesTheListAsItWas) {
+    fwl::SetRegionalNumberSettings({",", "."}); // as under de_DE
+    const std::string list = Path("trip.bsk");
+    WriteBytes(list, "1;L\xC3\xA4nge, \"alt\";1.234,5;Fu\xC3\x9F;376,276;\xC2\xB5m\r\n"
+                     "2;Length; 2;foot;0,610;meter\r\n");
+    window->OpenList(list);
+    AddRows({"3"});
+    const std::vector<Row> rows = Rows();
+    const QStringList recent = RecentCaptions();
+    const std::string csv = Path("trip.csv");
+    const std::string expected = "No,Category,Value,Units,Result,Units\r\n"
+                                 "1,\"L\xC3\xA4nge, \"\"alt\"\"\",1234.5,Fu\xC3\x9F,376.276,\xC2\xB5m\r\n"
+                                 "2,Length,2,foot,0.610,meter\r\n"
+                                 "3,Length,3,foot,0.914,meter\r\n";
+
+    chosen.push_back(csv);
+    ChooseFromFileMenu(QLatin1Char('e'));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].blnSave);
+    EXPECT_EQ(dialogs[0].strFilter, QStringLiteral("CSV files (*.csv)|*.csv"));
+    EXPECT_EQ(dialogs[0].strDefaultExt, QStringLiteral("csv"));
+    EXPECT_EQ(ReadBytes(csv), expected);
+    EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+    const auto expectListAsItWas = [&] {
+        EXPECT_EQ(Rows(), rows);
+        EXPECT_TRUE(window->ListChanged());
+        EXPECT_EQ(preferences->DataFile(), list);
+        EXPECT_EQ(window->windowTitle(), Caption(list));
+        EXPECT_EQ(RecentCaptions(), recent);
+    };
+    expectListAsItWas();
+
+    // An existing file is replaced only after Yes.
+    const QString overwrite = QString::fromStdString(csv) + QStringLiteral(" already exists.  Overwrite?");
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        WriteBytes(csv, "old");
+        messages.clear();
+        answers.assign({answer});
+        chosen.push_back(csv);
+        ChooseFromFileMenu(QLatin1Char('e'));
+        EXPECT_EQ(MessageTexts(), QStringList{overwrite});
+        EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(ReadBytes(csv), answer == MessageAnswer::Yes ? expected : "old");
+    }
+
+    // A folder that is not there: reported as a failed save is.
+    messages.clear();
+    const std::string missing = Path("missing/trip.csv");
+    chosen.push_back(missing);
+    ChooseFromFileMenu(QLatin1Char('e'));
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QStringLiteral("Unable to save the list to ") + QString::fromStdString(missing) +
+                          QStringLiteral(".\rNo such file or directory.")});
+    EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+    expectListAsItWas();
 }
 
 TEST_F(ListWindowTest, CtrlPPrintsAtTheListsColumnWidthsWithoutAQuestion) {

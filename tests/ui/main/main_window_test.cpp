@@ -46,7 +46,13 @@ TEST_F(MainWindowTest, FirstStart) {
     const int widths[] = {480, 1320, 840, 600, 960, 600};
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(window->lvwResults->columnWidth(column), widths[column] / 15) << column;
-    EXPECT_TRUE(window->lvwResults->isColumnHidden(6));
+    // "Sort" orders the rows unseen: it is not among the view's columns.
+    QStringList captions;
+    for (int column = 0; column < window->lvwResults->model()->columnCount(); ++column)
+        captions.append(window->lvwResults->model()->headerData(column, Qt::Horizontal).toString());
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("No"), QStringLiteral("Category"), QStringLiteral("Value"),
+                           QStringLiteral("Units"), QStringLiteral("Result"), QStringLiteral("Units")}));
     EXPECT_FALSE(window->fsbHoriz->isVisible());
     EXPECT_FALSE(window->fsbVert->isVisible());
 }
@@ -64,6 +70,7 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
         {"mnuFileOpen", "&Open List...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
         {"mnuFileSave", "&Save List", QKeySequence(Qt::CTRL | Qt::Key_S), true},
         {"mnuFileSaveAs", "Save &As...", QKeySequence(), true},
+        {"mnuFileExport", "&Export List...", QKeySequence(), true},
         {"mnuFilePrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), true},
         {"mnuFilePrintPreview", "Print Pre&view...", QKeySequence(), true},
         {"mnuFileExit", "E&xit", QKeySequence(), true},
@@ -85,12 +92,13 @@ TEST_F(MainWindowTest, MenusAndToolbar) {
     for (QAction* entry : window->Menu().mnuFile->actions())
         file.append(entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
     EXPECT_EQ(file,
-              (QStringList{
-                  QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("-"),
-                  QStringLiteral("mnuFileSave"), QStringLiteral("mnuFileSaveAs"), QStringLiteral("-"),
-                  QStringLiteral("mnuFilePrint"), QStringLiteral("mnuFilePrintPreview"), QStringLiteral("-"),
-                  QStringLiteral("mnuFileMRU1"), QStringLiteral("mnuFileMRU2"), QStringLiteral("mnuFileMRU3"),
-                  QStringLiteral("mnuFileMRU4"), QStringLiteral("-"), QStringLiteral("mnuFileExit")}));
+              (QStringList{QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("-"),
+                           QStringLiteral("mnuFileSave"), QStringLiteral("mnuFileSaveAs"),
+                           QStringLiteral("mnuFileExport"), QStringLiteral("-"),
+                           QStringLiteral("mnuFilePrint"), QStringLiteral("mnuFilePrintPreview"),
+                           QStringLiteral("-"), QStringLiteral("mnuFileMRU1"), QStringLiteral("mnuFileMRU2"),
+                           QStringLiteral("mnuFileMRU3"), QStringLiteral("mnuFileMRU4"), QStringLiteral("-"),
+                           QStringLiteral("mnuFileExit")}));
     EXPECT_FALSE(window->Menu().mnuFilePrintPreview->icon().isNull());
 
     QStringList menus;

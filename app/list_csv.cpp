@@ -1,0 +1,100 @@
+#include "app/list_csv.h"
+
+namespace brisko {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix) {
+    return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
+}
+
+// The length of the grouping symbol at pos as numeric text accepts it: the
+// regional one, an ordinary space standing for a no-break space, an
+// apostrophe for U+2019; 0 where the decimal separator matches and is at
+// least as long (it wins there, as in the reader).
+std::size_t GroupingAt(std::string_view text, std::size_t pos, const fwl::RegionalNumberSettings& s) {
+    std::size_t length = 0;
+    if (s.groupingSymbol.empty()) {
+        length = 0;
+    } else if (StartsWith(text, pos, s.groupingSymbol)) {
+        length = s.groupingSymbol.size();
+    } else {
+        const bool noBreakSpace = s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" ||
+                                  s.groupingSymbol == "\xA0";
+        const bool typographicApostrophe = s.groupingSymbol == "\xE2\x80\x99";
+        if ((noBreakSpace && text[pos] == ' ') || (typographicApostrophe && text[pos] == '\''))
+            length = 1;
+    }
+    if (length > 0 && StartsWith(text, pos, s.decimalSeparator) && s.decimalSeparator.size() >= length)
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            record += ',';
+        record += CsvField(fields[i]);
+    }
+    record += "\r\n";
+    return record;
+}
+
+std::optional<std::string> PlainNumberText(std::string_view text,
+                                           const fwl::RegionalNumberSettings& settings) {
+    if (!fwl::ParseNumericText(text, settings))
+        return std::nullopt;
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    // The text is numeric: besides digits, a sign and an exponent it holds
+    // only grouping symbols and at most one decimal separator.
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (const std::size_t grouping = GroupingAt(text, pos, settings)) {
+            pos += grouping;
+        } else if (StartsWith(text, pos, settings.decimalSeparator)) {
+            plain += '.';
+            pos += settings.decimalSeparator.size();
+        } else {
+            plain += text[pos++];
+        }
+    }
+    return plain;
+}
+
+std::string FormatListCsv(const ListRow& heading, const std::vector<ListRow>& rows,
+                          const fwl::RegionalNumberSettings& settings) {
+    std::string csv = CsvRecord({heading.begin(), heading.end()});
+    for (const ListRow& row : rows) {
+        std::vector<std::string> fields(row.begin(), row.end());
+        for (const int numeric : {ValueField, ResultField}) {
+            std::string& field = fields[static_cast<std::size_t>(numeric)];
+            if (std::optional<std::string> plain = PlainNumberText(field, settings))
+                field = std::move(*plain);
+        }
+        csv += CsvRecord(fields);
+    }
+    return csv;
+}
+
+} // namespace brisko
