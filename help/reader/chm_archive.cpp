@@ -176,7 +176,8 @@ std::optional<ChmObjects> ReadChmObjects(std::string_view bytes) {
     ChmObjects objects;
     for (std::size_t i = 0; i < files.size() && sound; ++i) {
         std::string object;
-        object.reserve(static_cast<std::size_t>(files[i]->length));
+        // The stated length is only a claim until the object has come out.
+        object.reserve(std::min<std::size_t>(static_cast<std::size_t>(files[i]->length), bytes.size()));
         system.output = &object;
         system.room = static_cast<std::size_t>(files[i]->length);
         sound = decompressor->extract(decompressor.get(), files[i], "object") == MSPACK_ERR_OK &&
