@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
     clang libclang-rt-14-dev
-    fp-utils libchm-dev
+    fp-utils libmspack-dev
 )
 if [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file lintian appstream desktop-file-utils)

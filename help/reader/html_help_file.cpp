@@ -1,6 +1,6 @@
 #include "help/reader/html_help_file.h"
 
-#include <chm_lib.h>
+#include "help/reader/regular_file.h"
 
 #include <algorithm>
 
@@ -41,18 +41,39 @@ HtmlHelpFile::~HtmlHelpFile() { Close(); }
 
 bool HtmlHelpFile::Open(const std::string& strPath) {
     Close();
-    m_file = chm_open(strPath.c_str());
-    if (m_file == nullptr)
+    std::string bytes;
+    switch (ReadRegularFile(strPath, kLargestChmFile, bytes)) {
+    case RegularFileStatus::Read:
+        return OpenBytes(bytes);
+    case RegularFileStatus::TooLarge:
+        m_problem = HelpFileProblem::Damaged;
         return false;
+    case RegularFileStatus::Unreadable:
+    case RegularFileStatus::NotRegular:
+        break;
+    }
+    m_problem = HelpFileProblem::Unreadable;
+    return false;
+}
+
+bool HtmlHelpFile::OpenBytes(std::string_view bytes) {
+    Close();
+    std::optional<ChmObjects> objects = ReadChmObjects(bytes);
+    if (!objects) {
+        m_problem = HelpFileProblem::Damaged;
+        return false;
+    }
+    m_objects = std::move(*objects);
+    m_open = true;
     ReadSystem();
     ReadContextMap();
     return true;
 }
 
 void HtmlHelpFile::Close() {
-    if (m_file != nullptr)
-        chm_close(m_file);
-    m_file = nullptr;
+    m_open = false;
+    m_problem = HelpFileProblem::None;
+    m_objects.clear();
     m_contextMap.clear();
     m_contentsFile.clear();
     m_indexFile.clear();
@@ -61,33 +82,14 @@ void HtmlHelpFile::Close() {
 }
 
 std::optional<std::string> HtmlHelpFile::Read(std::string_view strObject) const {
-    if (m_file == nullptr)
+    const auto object = m_objects.find(LowerAscii(WithLeadingSlash(std::string(strObject))));
+    if (object == m_objects.end())
         return std::nullopt;
-    const std::string path = WithLeadingSlash(std::string(strObject));
-    chmUnitInfo info{};
-    if (chm_resolve_object(m_file, path.c_str(), &info) != CHM_RESOLVE_SUCCESS)
-        return std::nullopt;
-    // A damaged file may claim any length; no topic of a help file comes near this.
-    constexpr LONGUINT64 kLargestObject = 64ull << 20;
-    if (info.length > kLargestObject)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(info.length), '\0');
-    if (info.length == 0)
-        return bytes;
-    const LONGINT64 read = chm_retrieve_object(m_file, &info, reinterpret_cast<unsigned char*>(bytes.data()),
-                                               0, static_cast<LONGINT64>(info.length));
-    if (read <= 0)
-        return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(read));
-    return bytes;
+    return object->second;
 }
 
 bool HtmlHelpFile::Contains(std::string_view strObject) const {
-    if (m_file == nullptr)
-        return false;
-    const std::string path = WithLeadingSlash(std::string(strObject));
-    chmUnitInfo info{};
-    return chm_resolve_object(m_file, path.c_str(), &info) == CHM_RESOLVE_SUCCESS;
+    return m_objects.count(LowerAscii(WithLeadingSlash(std::string(strObject)))) != 0;
 }
 
 void HtmlHelpFile::ReadSystem() {

@@ -1,9 +1,10 @@
 #pragma once
 
-// HtmlHelpFile: read access to a compiled HTML help file (.chm) through
-// chmlib. It hands out the file's objects (topics, pictures, style sheets,
-// the table of contents and the index) by their path inside the file, and
-// answers which topic a context number names.
+// HtmlHelpFile: read access to a compiled HTML help file (.chm). Open reads
+// the file whole and takes every object out of it (chm_archive.h), so that a
+// damaged file is refused at once and never shows as a damaged page. It hands out the file's objects (topics,
+// pictures, style sheets, the table of contents and the index) by their path inside the file, and answers
+// which topic a context number names.
 //
 // The context map lives in two internal objects: /#IVB holds a byte count
 // and then pairs of 32-bit little-endian numbers (context number, offset
@@ -21,9 +22,16 @@
 #include <utility>
 #include <vector>
 
-struct chmFile;
+#include "help/reader/chm_archive.h"
 
 namespace brisko::help {
+
+// Why Open failed.
+enum class HelpFileProblem {
+    None,
+    Unreadable, // missing, not a regular file, or no permission
+    Damaged,    // not a compiled help file, or not one that can be read whole
+};
 
 class HtmlHelpFile {
 public:
@@ -33,10 +41,13 @@ public:
     HtmlHelpFile& operator=(const HtmlHelpFile&) = delete;
 
     // Opens strPath (closing any file open before); false when it cannot be
-    // read as a compiled help file.
+    // read as a compiled help file, and Problem() says why.
     bool Open(const std::string& strPath);
+    // The same for the bytes of a help file already in memory.
+    bool OpenBytes(std::string_view bytes);
     void Close();
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_open; }
+    HelpFileProblem Problem() const { return m_problem; }
 
     // The bytes of the object at strObject ("/overview.htm"; the leading "/"
     // may be left out), or nothing when the file has no such object.
@@ -62,7 +73,9 @@ private:
     void ReadContextMap();
     std::string ResolveStoredPath(std::string_view strStored) const;
 
-    chmFile* m_file = nullptr;
+    bool m_open = false;
+    HelpFileProblem m_problem = HelpFileProblem::None;
+    ChmObjects m_objects;
     std::vector<std::pair<uint32_t, std::string>> m_contextMap;
     std::string m_contentsFile;
     std::string m_indexFile;

@@ -103,8 +103,11 @@ std::string DecodeHtmlEntities(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto semicolon = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
-        if (semicolon == std::string_view::npos || semicolon - i > 10) {
+        // An entity is short; looking further for its ';' would cost time
+        // for every '&' of a long text without one.
+        const auto near = text[i] == '&' ? text.substr(i, 11).find(';') : std::string_view::npos;
+        const auto semicolon = near == std::string_view::npos ? near : i + near;
+        if (semicolon == std::string_view::npos) {
             out += text[i];
             continue;
         }
@@ -146,10 +149,15 @@ std::string DecodeHtmlEntities(std::string_view text) {
 
 std::vector<SitemapEntry> ParseSitemap(std::string_view html) {
     std::vector<SitemapEntry> root;
-    // The lists entries are added to, innermost last. A <UL> opens the
-    // children of the entry before it; a <UL> with no entry before it (the
-    // outermost one) goes on adding to the same list.
-    std::vector<std::vector<SitemapEntry>*> lists{&root};
+    // The lists entries are added to, innermost last, each with its level
+    // (1 for the outermost). A <UL> opens the children of the entry before
+    // it; a <UL> with no entry before it (the outermost one), or one below
+    // the deepest level, goes on adding to the same list.
+    struct OpenList {
+        std::vector<SitemapEntry>* entries;
+        std::size_t level;
+    };
+    std::vector<OpenList> lists{{&root, 1}};
     std::optional<SitemapEntry> open; // inside <OBJECT type="text/sitemap">
 
     for (std::size_t at = html.find('<'); at != std::string_view::npos && at < html.size();
@@ -158,8 +166,11 @@ std::vector<SitemapEntry> ParseSitemap(std::string_view html) {
         if (!tag)
             continue;
         if (tag->name == "ul") {
-            std::vector<SitemapEntry>& current = *lists.back();
-            lists.push_back(current.empty() || lists.size() == 1 ? &current : &current.back().children);
+            const OpenList current = lists.back();
+            if (current.entries->empty() || lists.size() == 1 || current.level >= kDeepestSitemapLevel)
+                lists.push_back(current);
+            else
+                lists.push_back({&current.entries->back().children, current.level + 1});
         } else if (tag->name == "/ul") {
             if (lists.size() > 1)
                 lists.pop_back();
@@ -176,7 +187,7 @@ std::vector<SitemapEntry> ParseSitemap(std::string_view html) {
                 open->local = tag->Attribute("value");
         } else if (tag->name == "/object" && open) {
             if (!open->name.empty())
-                lists.back()->push_back(std::move(*open));
+                lists.back().entries->push_back(std::move(*open));
             open.reset();
         }
     }

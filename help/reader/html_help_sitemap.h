@@ -8,9 +8,12 @@
 //
 // The reader is forgiving, as help viewers are: tags and attribute names in
 // any case, quoted or bare values, unclosed <LI>, stray </UL>. Entries
-// without a name are dropped. Values are decoded from HTML entities and
-// kept as UTF-8.
+// without a name are dropped. Nesting is bounded: entries below
+// kDeepestSitemapLevel join the children of the deepest entry, so nothing
+// is lost and whatever walks the tree recursively stays within its stack. Values are decoded from HTML
+// entities and kept as UTF-8.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,8 @@ struct SitemapEntry {
     std::string local; // "" for an entry that only groups others
     std::vector<SitemapEntry> children;
 };
+
+inline constexpr std::size_t kDeepestSitemapLevel = 64;
 
 std::vector<SitemapEntry> ParseSitemap(std::string_view html);
 

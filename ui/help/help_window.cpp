@@ -13,7 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <functional>
+#include <utility>
+#include <vector>
 
 #include "help/reader/html_help_sitemap.h"
 #include "ui/platform/local_text.h"
@@ -175,6 +176,12 @@ bool HelpWindow::OpenFile(const QString& strPath) {
     m_browser->clearHistory();
     if (!m_file.Open(ToLocal8Bit(strPath))) {
         setWindowTitle(kDefaultTitle);
+        if (m_file.Problem() == help::HelpFileProblem::Damaged) {
+            ReportProblem(QStringLiteral("<p>The help file \"") + strPath.toHtmlEscaped() +
+                          QStringLiteral("\" is damaged and cannot be read.</p>"
+                                         "<p>Install the program again to restore it.</p>"));
+            return false;
+        }
         ReportProblem(QStringLiteral("<p>The help file \"") + strPath.toHtmlEscaped() +
                       QStringLiteral("\" was not found or could not be read.</p>"
                                      "<p>Brisko looks for its help file in the folder of the program. "
@@ -220,16 +227,21 @@ void HelpWindow::OnSourceChanged(const QUrl& source) {
 }
 
 void HelpWindow::FillTree(QTreeWidget* tree, const std::string& strSitemap) {
-    const std::function<void(QTreeWidgetItem*, const std::vector<help::SitemapEntry>&)> add =
-        [&](QTreeWidgetItem* parent, const std::vector<help::SitemapEntry>& entries) {
-            for (const help::SitemapEntry& entry : entries) {
-                auto* item = parent == nullptr ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parent);
-                item->setText(0, QString::fromUtf8(entry.name));
-                item->setData(0, Qt::UserRole, QString::fromUtf8(entry.local));
-                add(item, entry.children);
-            }
-        };
-    add(nullptr, help::ParseSitemap(strSitemap));
+    // Walked with a list of its own, not by recursion: the nesting comes
+    // from the help file.
+    const std::vector<help::SitemapEntry> entries = help::ParseSitemap(strSitemap);
+    std::vector<std::pair<QTreeWidgetItem*, const help::SitemapEntry*>> pending;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        pending.emplace_back(nullptr, &*entry);
+    while (!pending.empty()) {
+        const auto [parent, entry] = pending.back();
+        pending.pop_back();
+        auto* item = parent == nullptr ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parent);
+        item->setText(0, QString::fromUtf8(entry->name));
+        item->setData(0, Qt::UserRole, QString::fromUtf8(entry->local));
+        for (auto child = entry->children.rbegin(); child != entry->children.rend(); ++child)
+            pending.emplace_back(item, &*child);
+    }
 }
 
 void HelpWindow::OpenItem(QTreeWidgetItem* item) {

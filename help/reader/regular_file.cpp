@@ -1,0 +1,72 @@
+#include "help/reader/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace brisko::help {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+RegularFileStatus ReadRegularFile(const std::string& strPath, std::size_t largest, std::string& bytes) {
+    bytes.clear();
+    const Descriptor file(::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        return RegularFileStatus::Unreadable;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        return RegularFileStatus::Unreadable;
+    if (!S_ISREG(status.st_mode))
+        return RegularFileStatus::NotRegular;
+    if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > largest)
+        return RegularFileStatus::TooLarge;
+    // The size is only a hint: the file may grow or shrink while it is read,
+    // so reading stops at its end or one byte past the bound.
+    bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > largest)
+                break;
+            bytes.resize(std::min(largest + 1, bytes.size() + 65536));
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + have, bytes.size() - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            bytes.clear();
+            return RegularFileStatus::Unreadable;
+        }
+        if (got == 0)
+            break;
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    if (have > largest) {
+        bytes.clear();
+        return RegularFileStatus::TooLarge;
+    }
+    return RegularFileStatus::Read;
+}
+
+} // namespace brisko::help
