@@ -124,9 +124,10 @@ TEST_F(HelpTextTest, TheTableOfResultsIsWhatTheProgramShowsAtFirstStart) {
 
     // The settings the topic names are the first-start settings.
     std::smatch settings;
-    ASSERT_TRUE(std::regex_search(text, settings,
-                                  std::regex("At first start the thresholds are (\\d+) and (\\d+) and results "
-                                             "have (\\d+) decimal places")))
+    ASSERT_TRUE(
+        std::regex_search(text, settings,
+                          std::regex("At first start the thresholds are (\\d+) and (\\d+) and results "
+                                     "have (\\d+) decimal places")))
         << text;
     EXPECT_EQ(std::stoi(settings[1]), preferences.UseSciBig());
     EXPECT_EQ(std::stoi(settings[2]), preferences.UseSciSmall());
@@ -144,8 +145,9 @@ TEST_F(HelpTextTest, TheTableOfResultsIsWhatTheProgramShowsAtFirstStart) {
         shown.emplace_back((*it)[1], (*it)[2]);
     // The cases the topic explains: zero and negative values, both bounds.
     for (const char* value : {"0", "-40", "-0.5", "1000000", "0.0001", "0.00009"})
-        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [value](const auto& c) { return c.first == value; }))
-            << value;
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [value](const auto& c) {
+            return c.first == value;
+        })) << value;
 
     for (const auto& [value, expected] : shown)
         EXPECT_EQ(fwl::UnitConverter::FormatValue(std::strtod(value.c_str(), nullptr),

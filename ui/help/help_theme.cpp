@@ -29,7 +29,9 @@ double Luminance(const QColor& colour) {
 
 // from, moved by amount (0 to 1) towards to.
 QColor Blend(const QColor& from, const QColor& to, double amount) {
-    const auto mix = [amount](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * amount)); };
+    const auto mix = [amount](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * amount));
+    };
     return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())};
 }
 
@@ -47,8 +49,7 @@ QColor ReadableOn(const QColor& colour, std::initializer_list<QColor> background
     const QColor& main = *backgrounds.begin();
     const bool lighter = ContrastRatio(Qt::white, main) > ContrastRatio(Qt::black, main);
     const QColor hsl = colour.toHsl();
-    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255;
-         lightness += lighter ? 1 : -1) {
+    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += lighter ? 1 : -1) {
         const QColor candidate = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
         if (worst(candidate) >= kTargetContrast)
             return candidate;
@@ -69,11 +70,14 @@ QString HelpThemeStyleSheet(const QPalette& palette) {
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
     const QColor tableHeading = Blend(base, palette.color(QPalette::Active, QPalette::Highlight), 0.18);
     const QColor note = Blend(base, kNoteYellow, 0.2);
-    const QColor link = ReadableOn(palette.color(QPalette::Active, QPalette::Link), {base, note, tableHeading});
+    const QColor link =
+        ReadableOn(palette.color(QPalette::Active, QPalette::Link), {base, note, tableHeading});
     const QColor heading = ReadableOn(kHeadingBlue, {base});
     const QColor quiet = ReadableOn(Blend(text, base, 0.35), {base});
     const QColor rule = Blend(text, base, 0.5);
-    const auto name = [](const QColor& colour) { return colour.name(QColor::HexRgb); };
+    const auto name = [](const QColor& colour) {
+        return colour.name(QColor::HexRgb);
+    };
     return QStringLiteral("\n/* Colours of the desktop's palette */\n"
                           "h1, h2 { color: %1; }\n"
                           "h3 { color: %2; }\n"

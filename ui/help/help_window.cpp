@@ -120,7 +120,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("tvwContents"));
     m_contents->setHeaderHidden(true);
-    m_contents->setAccessibleName(QStringLiteral("Contents"));
+    m_contents->setAccessibleName(QStringLiteral("Table of contents"));
 
     auto* indexPage = new QWidget(this);
     m_indexFind = new QLineEdit(indexPage);
@@ -131,7 +131,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_index->setObjectName(QStringLiteral("tvwIndex"));
     m_index->setHeaderHidden(true);
     m_index->setRootIsDecorated(true);
-    m_index->setAccessibleName(QStringLiteral("Index"));
+    m_index->setAccessibleName(QStringLiteral("Index keywords"));
     m_display = new QPushButton(QStringLiteral("&Display"), indexPage);
     m_display->setObjectName(QStringLiteral("cmdDisplay"));
     m_display->setAccessibleName(QStringLiteral("Display"));
