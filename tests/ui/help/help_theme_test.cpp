@@ -159,6 +159,7 @@ TEST_F(HelpThemeTest, ATopicShownFollowsAChangeOfTheme) {
 
     // The desktop switches to a dark theme while the topic is shown.
     QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("/menus_toolbar.htm"));
     const Worst worst = WorstContrast(*help.Browser());
     EXPECT_GE(worst.text, 4.5) << worst.where.toStdString();
