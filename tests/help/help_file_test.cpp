@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -56,7 +57,7 @@ protected:
     HtmlHelpFile file;
 };
 
-TEST_F(HelpFileTest, MapsTheThreeContextNumbersToTheirTopics) {
+TEST_F(HelpFileTest, MapsTheContextNumbersToTheirTopics) {
     struct Case {
         int32_t context;
         const char* topic;
@@ -66,8 +67,11 @@ TEST_F(HelpFileTest, MapsTheThreeContextNumbersToTheirTopics) {
         {IDH_BRISKO_HELP, "/overview.htm", "<title>Brisko Help</title>"},
         {IDH_QUICK_START, "/quick_start.htm", "<title>Quick Start</title>"},
         {IDH_ABBREVIATIONS, "/abbreviations.htm", "<title>Units and Abbreviations</title>"},
+        {IDH_OPTIONS, "/options.htm", "<title>Options</title>"},
+        {IDH_ABOUT, "/about.htm", "<title>About Brisko</title>"},
     };
-    EXPECT_EQ(file.ContextMap().size(), 3u);
+    // The help compiler drops a context number it cannot read without a word.
+    EXPECT_EQ(file.ContextMap().size(), std::size(cases));
     for (const Case& c : cases) {
         EXPECT_EQ(file.TopicOfContext(static_cast<uint32_t>(c.context)), c.topic) << c.context;
         const auto topic = file.Read(c.topic);

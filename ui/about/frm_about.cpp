@@ -15,6 +15,7 @@
 #include "app/app_info.h"
 #include "app/path_functions.h"
 #include "app/preferences.h"
+#include "ui/help/html_help.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/twips.h"
@@ -115,6 +116,7 @@ frmAbout::frmAbout(const Preferences& preferences, QWidget* parent)
     InitResources();
     CreateControls();
     Form_Load(preferences);
+    AddHelpKey(this, kHelpContextAbout);
 
     if (const QScreen* scr = screen()) {
         QRect rcWindow(QPoint(0, 0), size());

@@ -1,15 +1,18 @@
 #include "ui/help/help_window.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "help/reader/html_help_sitemap.h"
+#include "ui/help/help_theme.h"
 #include "ui/platform/local_text.h"
 
 namespace brisko::ui {
@@ -49,7 +53,10 @@ QString Page(const QString& strTitle, const QString& strBodyHtml) {
 } // namespace
 
 // The topic pane: every topic, picture and style sheet comes out of the
-// open help file; nothing is read from the disk or the network.
+// open help file; nothing is read from the disk or the network. The file's
+// style sheet gets the colours of the pane's palette laid over it, and a
+// change of palette (a new desktop theme) shows the topic again in the new
+// colours.
 class HelpBrowser : public QTextBrowser {
 public:
     explicit HelpBrowser(HelpWindow& window)
@@ -67,6 +74,9 @@ public:
         if (url.scheme() != kTopicScheme)
             return {};
         const std::optional<std::string> bytes = m_window.m_file.Read(url.path().toStdString());
+        if (bytes && type == QTextDocument::StyleSheetResource)
+            return QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())) +
+                   HelpThemeStyleSheet(palette());
         if (bytes)
             return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
         if (type != QTextDocument::HtmlResource)
@@ -74,6 +84,13 @@ public:
         return Page(kDefaultTitle, QStringLiteral("<p>The topic \"") + url.path().toHtmlEscaped() +
                                        QStringLiteral("\" is not in the help file \"") +
                                        m_window.m_path.toHtmlEscaped() + QStringLiteral("\".</p>"));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty())
+            reload();
     }
 
 private:
@@ -93,25 +110,32 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_forward->setObjectName(QStringLiteral("cmdForward"));
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
+    m_back->setAccessibleName(QStringLiteral("Back"));
+    m_forward->setAccessibleName(QStringLiteral("Forward"));
 
     m_browser = new HelpBrowser(*this);
     m_browser->setObjectName(QStringLiteral("brwTopic"));
     m_browser->setOpenLinks(false);
+    m_browser->setAccessibleName(QStringLiteral("Topic"));
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("tvwContents"));
     m_contents->setHeaderHidden(true);
+    m_contents->setAccessibleName(QStringLiteral("Table of contents"));
 
     auto* indexPage = new QWidget(this);
     m_indexFind = new QLineEdit(indexPage);
     m_indexFind->setObjectName(QStringLiteral("txtIndexFind"));
     m_indexFind->setPlaceholderText(QStringLiteral("Type the keyword to find"));
+    m_indexFind->setAccessibleName(QStringLiteral("Keyword to find"));
     m_index = new QTreeWidget(indexPage);
     m_index->setObjectName(QStringLiteral("tvwIndex"));
     m_index->setHeaderHidden(true);
     m_index->setRootIsDecorated(true);
+    m_index->setAccessibleName(QStringLiteral("Index keywords"));
     m_display = new QPushButton(QStringLiteral("&Display"), indexPage);
     m_display->setObjectName(QStringLiteral("cmdDisplay"));
+    m_display->setAccessibleName(QStringLiteral("Display"));
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(4, 4, 4, 4);
     indexLayout->addWidget(m_indexFind);
@@ -122,8 +146,10 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_tabs->setObjectName(QStringLiteral("tabNavigation"));
     m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
     m_tabs->addTab(indexPage, QStringLiteral("I&ndex"));
+    m_tabs->setAccessibleName(QStringLiteral("Navigation"));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setAccessibleName(QStringLiteral("Navigation and topic"));
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
@@ -137,6 +163,10 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
     resize(900, 620);
+
+    // Esc and Ctrl+W close the window, as in other viewers.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 
     connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
@@ -224,6 +254,30 @@ void HelpWindow::OnSourceChanged(const QUrl& source) {
     m_currentTopic = source.scheme() == kTopicScheme && m_file.Contains(source.path().toStdString())
                          ? source.path()
                          : QString();
+    FollowInContents(source);
+}
+
+void HelpWindow::FollowInContents(const QUrl& source) {
+    // The entry of the topic and its anchor; failing that, the topic's entry
+    // without an anchor; failing that, any entry of the topic.
+    QTreeWidgetItem* best = nullptr;
+    int bestRank = 0;
+    for (QTreeWidgetItemIterator it(m_contents); *it != nullptr && bestRank < 3 && !m_currentTopic.isEmpty();
+         ++it) {
+        const QUrl entry = TopicUrl((*it)->data(0, Qt::UserRole).toString());
+        if (entry.path().compare(m_currentTopic, Qt::CaseInsensitive) != 0)
+            continue;
+        const int rank = entry.fragment() == source.fragment() ? 3 : entry.fragment().isEmpty() ? 2 : 1;
+        if (rank > bestRank) {
+            best = *it;
+            bestRank = rank;
+        }
+    }
+    m_contents->setCurrentItem(best);
+    if (best != nullptr)
+        m_contents->scrollToItem(best);
+    else
+        m_contents->clearSelection();
 }
 
 void HelpWindow::FillTree(QTreeWidget* tree, const std::string& strSitemap) {

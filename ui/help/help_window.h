@@ -5,7 +5,9 @@
 // its index, whose box finds the first entry that begins with what is typed.
 // Links inside the file are followed, pictures and style sheets come from
 // the file, and Back and Forward walk the topics read. Links to the web open
-// in the desktop's browser.
+// in the desktop's browser. The contents follow the topic shown, Esc and
+// Ctrl+W close the window, and the topics take the colours of the desktop's
+// palette (help_theme.h).
 //
 // Nothing here fails silently: a help file that is missing or unreadable, a
 // context number the file does not map and a topic the file does not hold
@@ -68,6 +70,8 @@ private:
     void FillTree(QTreeWidget* tree, const std::string& strSitemap);
     void OpenItem(QTreeWidgetItem* item);
     void OnSourceChanged(const QUrl& source);
+    // Selects the contents entry of the topic shown, whichever way it came.
+    void FollowInContents(const QUrl& source);
 
     help::HtmlHelpFile m_file;
     QString m_path;

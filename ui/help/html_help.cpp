@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 
 #include <string>
 
@@ -48,9 +49,19 @@ HelpWindow* FindHelpWindow(QWidget* owner) {
 void ShowHelpTopic(QWidget* owner, int32_t lngContextID) {
     HelpWindow* window = HelpWindowOf(owner);
     window->ShowContext(HelpFilePath(), lngContextID);
+    // Clearing only the minimized flag brings a maximized window back
+    // maximized.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void AddHelpKey(QWidget* window, int32_t lngContextID) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, window,
+                     [window, lngContextID] { ShowHelpTopic(window, lngContextID); });
 }
 
 void ReleaseHelp() { delete g_ownerlessHelp.data(); }

@@ -22,6 +22,9 @@ class HelpWindow;
 inline constexpr int32_t kHelpContextBrisko = IDH_BRISKO_HELP;
 inline constexpr int32_t kHelpContextQuickStart = IDH_QUICK_START;
 inline constexpr int32_t kHelpContextAbbreviations = IDH_ABBREVIATIONS;
+// F1 in the Options dialog and in the About box.
+inline constexpr int32_t kHelpContextOptions = IDH_OPTIONS;
+inline constexpr int32_t kHelpContextAbout = IDH_ABOUT;
 
 // Where the help file is: the same rule as for the data file
 // (ProgramFilePath): beside the executable; for an installed program without
@@ -34,9 +37,14 @@ bool HelpFileExists();
 HelpWindow* FindHelpWindow(QWidget* owner);
 
 // Opens the help file at the topic of lngContextID in owner's help window
-// and brings the window to the front. A missing file or topic is reported
-// in that window.
+// and brings the window to the front, back from the task bar when it was
+// minimized. A missing file or topic is reported in that window.
 void ShowHelpTopic(QWidget* owner, int32_t lngContextID);
+
+// Makes F1 anywhere in window open the topic of lngContextID in window's own
+// help window. A modal dialog blocks every window but its own, so its help
+// window belongs to it and closes with it.
+void AddHelpKey(QWidget* window, int32_t lngContextID);
 
 // Deletes the help window without an owner, if there is one (start-up run
 // more than once in one process).

@@ -11,6 +11,7 @@
 
 #include "app/path_functions.h"
 #include "app/preferences.h"
+#include "ui/help/html_help.h"
 #include "ui/options/options_functions.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/control_events.h"
@@ -105,6 +106,7 @@ frmOptions::frmOptions(Preferences& preferences, ListFormatter formatList, QWidg
     CreateControls();
     ConnectEvents();
     LoadOptions();
+    AddHelpKey(this, kHelpContextOptions);
 
     if (const QScreen* scr = screen()) {
         QRect rcWindow(QPoint(0, 0), size());
