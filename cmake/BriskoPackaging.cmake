@@ -21,6 +21,9 @@ set(CPACK_PACKAGE_VENDOR "Fenwood Labs")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Fenwood Labs <brisko@fenwoodlabs.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Each package's description starts with its own summary line; an overall
+# summary would be put in front of every one of them.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -45,6 +48,7 @@ generated range, reordered, reformatted, saved, reopened and printed.")
 # them (Qt only recommends them) the program cannot open a window. The
 # libraries' packages come in through CPack's component dependencies.
 set(CPACK_DEBIAN_BRISKO_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_BRISKO_DEPENDS ${fwl_library_components})
 
 # One package per library. Each carries a shlibs file, so that packages
