@@ -3,6 +3,12 @@
 # public headers (the checked-in ones and the generated export header), and a
 # CMake package with the imported target Fwl::<export_name>, the same name
 # the build tree's alias has.
+#
+# Packaged the Debian way: the library itself (the real file and its SONAME
+# link) in a package of its own named after its SONAME (libfwlregistry1 for
+# libFWLRegistry.so.1), and the unversioned link, the headers and the CMake
+# package in the one development package of all FWL libraries (libfwl-dev).
+# Each such install rule belongs to the install component of that name.
 include(CMakePackageConfigHelpers)
 include(GenerateExportHeader)
 
@@ -26,18 +32,28 @@ function(fwl_library_settings target export_header)
         SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()
 
+# The names are kept as global properties: the packaging and the documents
+# folders (elsewhere in the tree) make one package of each component.
+set(FWL_DEV_COMPONENT libfwl-dev)
+set_property(GLOBAL PROPERTY FWL_DEV_COMPONENT ${FWL_DEV_COMPONENT})
+
 function(fwl_install_library target package export_name)
+    string(TOLOWER "lib${target}${PROJECT_VERSION_MAJOR}" runtime_component)
+    set_property(GLOBAL APPEND PROPERTY FWL_LIBRARY_COMPONENTS ${runtime_component})
+    set_property(GLOBAL PROPERTY FWL_LIBRARY_OF_${runtime_component} ${target})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
     install(TARGETS ${target} EXPORT ${package}Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+            COMPONENT ${runtime_component} NAMELINK_COMPONENT ${FWL_DEV_COMPONENT}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${runtime_component}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${FWL_DEV_COMPONENT})
     install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/fwl ${CMAKE_CURRENT_BINARY_DIR}/include/fwl
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        COMPONENT ${FWL_DEV_COMPONENT}
         FILES_MATCHING PATTERN "*.h")
 
     set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${package})
-    install(EXPORT ${package}Targets NAMESPACE Fwl:: DESTINATION ${config_dir})
+    install(EXPORT ${package}Targets NAMESPACE Fwl:: DESTINATION ${config_dir} COMPONENT ${FWL_DEV_COMPONENT})
     set(FWL_PACKAGE ${package})
     set(FWL_PACKAGE_TARGET ${export_name})
     configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/FwlPackageConfig.cmake.in
@@ -48,5 +64,6 @@ function(fwl_install_library target package export_name)
         COMPATIBILITY SameMajorVersion)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${package}Config.cmake
                   ${CMAKE_CURRENT_BINARY_DIR}/${package}ConfigVersion.cmake
-        DESTINATION ${config_dir})
+        DESTINATION ${config_dir}
+        COMPONENT ${FWL_DEV_COMPONENT})
 endfunction()

@@ -12,6 +12,7 @@ packages=(
     poppler-utils
     clang libclang-rt-14-dev
     fp-utils libmspack-dev
+    shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
 )
 if [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file lintian appstream desktop-file-utils)

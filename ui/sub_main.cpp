@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
+
 #include <fwl/unit_converter.h>
 
 #include "app/app_info.h"
@@ -57,9 +60,16 @@ void TellSettingsSkipped(const Preferences& preferences) {
 // through a QString.
 std::string DataFilePath() { return ProgramFilePath("BriskoData.txt"); }
 
-void Main() { StartUp(DataFilePath()); }
+// A relative name is made whole here: the list's recent files and caption
+// must still find it after the current folder changes.
+// (Without a current folder the name stays as given.)
+void Main(const std::string& strListFile) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(strListFile, error);
+    StartUp(DataFilePath(), strListFile.empty() || error ? strListFile : whole.string());
+}
 
-void StartUp(const std::string& strDataFile) {
+void StartUp(const std::string& strDataFile, const std::string& strListFile) {
     objPreferences = std::make_shared<Preferences>();
     objPreferences->ReadApplicationPreferences();
     if (objPreferences->SettingsSkipped())
@@ -74,9 +84,13 @@ void StartUp(const std::string& strDataFile) {
     g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
 
     g_splash = new frmSplash();
-    QObject::connect(g_splash, &frmSplash::Unloaded, g_mainWindow, [] {
-        if (g_mainWindow)
-            g_mainWindow->show();
+    QObject::connect(g_splash, &frmSplash::Unloaded, g_mainWindow, [strListFile] {
+        if (!g_mainWindow)
+            return;
+        g_mainWindow->show();
+        // Its messages (a file that cannot be read) come over the window.
+        if (!strListFile.empty())
+            g_mainWindow->OpenList(strListFile);
     });
     g_splash->show();
     g_splash->PrepareSplash();

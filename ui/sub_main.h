@@ -8,7 +8,8 @@
 //     program goes on with what it has);
 //  4. the splash window shown and prepared;
 //  5. the main window loaded, hidden, and its caption set.
-// The main window appears when the splash window closes. The two objects live
+// The main window appears when the splash window closes, and then opens the
+// list file given on the command line, as File > Open would. The two objects live
 // until the program ends; every window reaches them through its owner.
 
 #include <memory>
@@ -30,10 +31,10 @@ namespace brisko::ui {
 class frmMain;
 class frmSplash;
 
-void Main();
+void Main(const std::string& strListFile = std::string());
 
 // Main's steps with the data file given (tests and benchmarks use their own).
-void StartUp(const std::string& strDataFile);
+void StartUp(const std::string& strDataFile, const std::string& strListFile = std::string());
 
 // Where the data file is looked for (ProgramFilePath): beside the
 // executable, else in share/brisko/ of the prefix the executable's bin/

@@ -35,6 +35,7 @@
 #include "ui/options/frm_options.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/control_drag.h"
+#include "ui/platform/file_drop.h"
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/sorted_combo_box.h"
@@ -79,6 +80,9 @@ frmMain::frmMain(Preferences& preferences, fwl::UnitConverter& converter, QWidge
     CreateControls();
     WireCommands();
     RegisterDropTargets();
+    // A list file dropped from a file manager opens as File > Open opens it.
+    AcceptFileDrops(this, QString::fromLatin1(kListFileExtension),
+                    [this](const QString& path) { OpenList(ToLocal8Bit(path)); });
     resize(TwipsSize(kDesignClientWidth, kDesignClientHeight));
 }
 

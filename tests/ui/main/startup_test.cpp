@@ -12,9 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/list_file.h"
 #include "app/path_functions.h"
 #include "app/preferences.h"
 #include "main_window_fixture.h"
+#include "tests/ui/list/list_test_support.h"
 #include "ui/splash/frm_splash.h"
 #include "ui/sub_main.h"
 
@@ -45,6 +47,38 @@ TEST_F(StartUpTest, ShippedDataLoadsAndTheSplashHandsOver) {
     QTest::keyClick(SplashWindow(), Qt::Key_Escape);
     QTRY_VERIFY(MainWindow()->isVisible());
     QTRY_VERIFY(SplashWindow() == nullptr);
+}
+
+// The list file named on the command line opens once the window shows, as
+// File > Open opens it, and one that cannot be read gets Open's message.
+TEST_F(StartUpTest, TheListFileGivenOpensWhenTheWindowShows) {
+    const std::string path = QFile::encodeName(m_home.filePath(QStringLiteral("trip.bsk"))).toStdString();
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << FormatListFile(ToListRows(ThreeRows()));
+    }
+    StartUp(DataFilePath(), path);
+    EXPECT_EQ(MainWindow()->RowCount(), 0);
+    QTest::keyClick(SplashWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(MainWindow()->isVisible());
+    EXPECT_EQ(MainWindow()->RowCount(), 3);
+    EXPECT_EQ(objPreferences->DataFile(), path);
+    EXPECT_EQ(MainWindow()->windowTitle(),
+              QStringLiteral("Brisko (") + QFile::decodeName(path.c_str()) + QStringLiteral(")"));
+    EXPECT_FALSE(MainWindow()->ListChanged());
+    EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(StartUpTest, AListFileGivenThatCannotBeReadGetsOpensMessage) {
+    const std::string path = QFile::encodeName(m_home.filePath(QStringLiteral("missing.bsk"))).toStdString();
+    StartUp(DataFilePath(), path);
+    QTest::keyClick(SplashWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(MainWindow()->isVisible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QString::fromLocal8Bit(ReadListFile(path).strMessage));
+    EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(MainWindow()->RowCount(), 0);
+    EXPECT_EQ(objPreferences->DataFile(), "");
 }
 
 // Every category of the shipped data converts through the panel, from its
