@@ -35,6 +35,17 @@ std::optional<RegionalNumberSettings>& SettingsSlot() {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+double StrtodInTheCLocale(const std::string& plain) {
+#ifdef _WIN32
+    static _locale_t cLocale = _create_locale(LC_ALL, "C");
+    return _strtod_l(plain.c_str(), nullptr, cLocale);
+#else
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    errno = 0;
+    return strtod_l(plain.c_str(), nullptr, cLocale);
+#endif
+}
+
 // Converts a C-form number. Overflow gives nothing; underflow gives a signed zero.
 std::optional<double> ToDouble(const std::string& plain) {
     double value = 0.0;
@@ -45,16 +56,9 @@ std::optional<double> ToDouble(const std::string& plain) {
         return value;
     if (error != std::errc::result_out_of_range || end != last)
         return std::nullopt;
-        // Out of range: from_chars does not say in which direction. strtod_l in
-        // the C locale does, and agrees on the syntax of a C-form number.
-#ifdef _WIN32
-    static _locale_t cLocale = _create_locale(LC_ALL, "C");
-    const double fallback = _strtod_l(plain.c_str(), nullptr, cLocale);
-#else
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    errno = 0;
-    const double fallback = strtod_l(plain.c_str(), nullptr, cLocale);
-#endif
+    // Out of range: from_chars does not say in which direction. strtod_l in
+    // the C locale does, and agrees on the syntax of a C-form number.
+    const double fallback = StrtodInTheCLocale(plain);
     if (std::isinf(fallback))
         return std::nullopt;
     return fallback;

@@ -241,6 +241,8 @@ TEST_F(RegistryApiTest, KeysBeyondTheLimitsAreRefused) {
 }
 
 #ifndef _WIN32
+// The machine hive here is a file of the test's own; on Windows
+// HKEY_LOCAL_MACHINE is the system's, which no test may change.
 class MachineHiveTest : public RegistryApiTest {
 protected:
     void SetUp() override {
