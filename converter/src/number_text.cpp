@@ -10,9 +10,19 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <langinfo.h>
+#include <iterator>
 #include <limits>
 #include <locale.h>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <langinfo.h>
+#endif
 
 namespace fwl {
 namespace {
@@ -24,6 +34,17 @@ std::optional<RegionalNumberSettings>& SettingsSlot() {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+double StrtodInTheCLocale(const std::string& plain) {
+#ifdef _WIN32
+    static _locale_t cLocale = _create_locale(LC_ALL, "C");
+    return _strtod_l(plain.c_str(), nullptr, cLocale);
+#else
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    errno = 0;
+    return strtod_l(plain.c_str(), nullptr, cLocale);
+#endif
+}
 
 // Converts a C-form number. Overflow gives nothing; underflow gives a signed zero.
 std::optional<double> ToDouble(const std::string& plain) {
@@ -37,9 +58,7 @@ std::optional<double> ToDouble(const std::string& plain) {
         return std::nullopt;
     // Out of range: from_chars does not say in which direction. strtod_l in
     // the C locale does, and agrees on the syntax of a C-form number.
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    errno = 0;
-    const double fallback = strtod_l(plain.c_str(), nullptr, cLocale);
+    const double fallback = StrtodInTheCLocale(plain);
     if (std::isinf(fallback))
         return std::nullopt;
     return fallback;
@@ -112,6 +131,41 @@ void ReadExponent(std::string_view text, std::size_t& pos, std::string& plain) {
 
 } // namespace
 
+#ifdef _WIN32
+
+namespace {
+
+// One of the user's locale settings as UTF-8, the encoding of every text in
+// this library; nothing when it cannot be read.
+std::optional<std::string> UserLocaleText(LCTYPE item) {
+    // The symbols are a few characters; Windows allows at most three.
+    wchar_t wide[16] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, wide, std::size(wide)) <= 0)
+        return std::nullopt;
+    char text[4 * std::size(wide)] = {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    if (length <= 0)
+        return std::nullopt;
+    return std::string(text);
+}
+
+} // namespace
+
+// Windows keeps the user's choices in the regional settings, which
+// GetLocaleInfoEx reads for the user's own locale.
+RegionalNumberSettings ReadUserRegionalNumberSettings() {
+    RegionalNumberSettings settings{".", ""};
+    const auto decimal = UserLocaleText(LOCALE_SDECIMAL);
+    const auto grouping = UserLocaleText(LOCALE_STHOUSAND);
+    if (decimal && !decimal->empty())
+        settings.decimalSeparator = *decimal;
+    if (grouping)
+        settings.groupingSymbol = *grouping;
+    return settings;
+}
+
+#else
+
 RegionalNumberSettings ReadUserRegionalNumberSettings() {
     RegionalNumberSettings settings{".", ""};
     locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
@@ -126,6 +180,8 @@ RegionalNumberSettings ReadUserRegionalNumberSettings() {
     freelocale(user);
     return settings;
 }
+
+#endif
 
 const RegionalNumberSettings& CurrentRegionalNumberSettings() {
     auto& slot = SettingsSlot();

@@ -1,10 +1,12 @@
 // Numeric text (the value boxes' test) and the leading number (stored settings).
 
 #include <fwl/number_text.h>
+#include <fwl/unit_converter.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -110,6 +112,26 @@ TEST(NumericText, UsesTheSettingsInUse) {
     fwl::SetRegionalNumberSettings(kUs);
     EXPECT_EQ(fwl::ParseNumericText("2.5"), 2.5);
     EXPECT_EQ(fwl::CurrentRegionalNumberSettings(), kUs);
+}
+
+// The symbols of the user's locale, read and used, where the environment
+// says which to expect: scripts/test-windows.sh runs this program under Wine
+// with the Unix locale of each of a few languages, from which Wine takes the
+// user's locale.
+TEST(RegionalNumberSettings, ComeFromTheUserLocale) {
+    const char* decimal = std::getenv("FWL_EXPECTED_DECIMAL_SEPARATOR");
+    const char* grouping = std::getenv("FWL_EXPECTED_GROUPING_SYMBOL");
+    if (decimal == nullptr || grouping == nullptr)
+        GTEST_SKIP() << "FWL_EXPECTED_DECIMAL_SEPARATOR and FWL_EXPECTED_GROUPING_SYMBOL name the symbols";
+    const fwl::RegionalNumberSettings user = fwl::ReadUserRegionalNumberSettings();
+    EXPECT_EQ(user.decimalSeparator, decimal);
+    EXPECT_EQ(user.groupingSymbol, grouping);
+
+    fwl::SetRegionalNumberSettings(user);
+    const std::string typed = std::string("1") + grouping + "234" + decimal + "5";
+    EXPECT_EQ(fwl::ParseNumericText(typed), 1234.5) << typed;
+    EXPECT_EQ(fwl::UnitConverter::FormatValue(1234.5678, 3, 6, 4),
+              std::string("1") + grouping + "234" + decimal + "568");
 }
 
 TEST(LeadingNumber, ReadsUpToTheFirstCharacterThatCannotContinue) {

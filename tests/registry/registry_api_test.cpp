@@ -82,14 +82,22 @@ TEST_F(RegistryApiTest, AHandleSeesItsKeyDeleted) {
 }
 
 TEST_F(RegistryApiTest, AReadHandleCannotWrite) {
-    ASSERT_EQ(StoreValue("Software\\Test", "Name", REG_SZ, "x"), ERROR_SUCCESS);
+    ASSERT_EQ(StoreValue("Software\\Test", "Name", REG_SZ, "x", '#'), ERROR_SUCCESS);
     HKEY key = Open("Software\\Test", KEY_READ);
     EXPECT_EQ(RegSetValueEx(key, "Name", 0, REG_SZ, reinterpret_cast<const BYTE*>("y"), 2),
               ERROR_ACCESS_DENIED);
+    // Creating a subkey: the hive checks the rights of the handle it is named
+    // below. Windows checks the parent key's own security instead (a handle
+    // only says where the path starts), and that lets this user create.
     HKEY child = nullptr;
-    EXPECT_EQ(RegCreateKeyEx(key, "Child", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                             &child, nullptr),
-              ERROR_ACCESS_DENIED);
+    const LONG created = RegCreateKeyEx(key, "Child", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                        nullptr, &child, nullptr);
+#ifdef _WIN32
+    EXPECT_EQ(created, ERROR_SUCCESS);
+    RegCloseKey(child);
+#else
+    EXPECT_EQ(created, ERROR_ACCESS_DENIED);
+#endif
     RegCloseKey(key);
     EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, "Software\\Test", "Name"), (StoredValue{REG_SZ, "x"}));
 }
@@ -163,6 +171,9 @@ TEST_F(RegistryApiTest, DeleteTakesOneKeyWithoutSubkeys) {
     EXPECT_TRUE(fwl::testing::KeyExists(HKEY_CURRENT_USER, "Software"));
 }
 
+#ifndef _WIN32
+// The hive's text form only: Windows's registry takes line breaks in names,
+// and volatile keys.
 TEST_F(RegistryApiTest, NamesTheTextFormCannotHoldAreRefused) {
     HKEY key = nullptr;
     EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Two\nLines", 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -174,34 +185,64 @@ TEST_F(RegistryApiTest, NamesTheTextFormCannotHoldAreRefused) {
               ERROR_INVALID_PARAMETER);
 }
 
-// The platform's limits: key names of 255 characters, 512 levels.
+#endif
+
+// Key names of up to 255 characters and paths of up to 512 levels. The hive
+// enforces both: longer names and deeper paths are refused with
+// ERROR_INVALID_PARAMETER, and a path of any allowed depth is made in one
+// call. On Windows the system's registry decides. It documents the same
+// limits but makes at most 32 levels in one call, so the deep path is made in
+// steps there. Wine, which runs the Windows build's tests, takes names of 256
+// characters and sets no depth limit: on Windows the refused name is 257
+// characters long and the refused depth is not checked.
+#ifdef _WIN32
+constexpr std::size_t kFirstRefusedNameLength = 257;
+constexpr int kLevelsPerCall = 32;
+#else
+constexpr std::size_t kFirstRefusedNameLength = 256;
+constexpr int kLevelsPerCall = 512;
+#endif
+
 TEST_F(RegistryApiTest, KeysBeyondTheLimitsAreRefused) {
-    std::string deepest = "k";
-    for (int i = 1; i < 512; ++i) {
-        deepest += "\\k";
-    }
-    const struct {
-        const char* name;
-        std::string path;
-        LONG result;
-    } cases[] = {
-        {"longest name", "Software\\" + std::string(255, 'n'), ERROR_SUCCESS},
-        {"name too long", "Software\\" + std::string(256, 'n'), ERROR_INVALID_PARAMETER},
-        {"deepest path", deepest, ERROR_SUCCESS},
-        {"path too deep", deepest + "\\k", ERROR_INVALID_PARAMETER},
+    HKEY key = nullptr;
+    const auto create = [&key](HKEY parent, const std::string& path) {
+        return RegCreateKeyEx(parent, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr);
     };
-    for (const auto& row : cases) {
-        HKEY key = nullptr;
-        EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, row.path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  row.result)
-            << row.name;
-        RegCloseKey(key);
-        EXPECT_EQ(fwl::testing::KeyExists(HKEY_CURRENT_USER, row.path), row.result == ERROR_SUCCESS)
-            << row.name;
+    const std::string longest(255, 'n');
+    EXPECT_EQ(create(HKEY_CURRENT_USER, longest), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_TRUE(fwl::testing::KeyExists(HKEY_CURRENT_USER, longest));
+    const std::string tooLong(kFirstRefusedNameLength, 'n');
+    EXPECT_EQ(create(HKEY_CURRENT_USER, tooLong), ERROR_INVALID_PARAMETER);
+    EXPECT_FALSE(fwl::testing::KeyExists(HKEY_CURRENT_USER, tooLong));
+
+    // 512 levels named "k", kLevelsPerCall of them in each call.
+    std::string step = "k";
+    for (int i = 1; i < kLevelsPerCall; ++i) {
+        step += "\\k";
     }
+    HKEY parent = HKEY_CURRENT_USER;
+    for (int made = 0; made < 512; made += kLevelsPerCall) {
+        ASSERT_EQ(create(parent, step), ERROR_SUCCESS) << made << " levels made";
+        RegCloseKey(parent);
+        parent = key;
+    }
+    HKEY deepest = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(parent, "", 0, KEY_READ, &deepest), ERROR_SUCCESS);
+    RegCloseKey(deepest);
+#ifndef _WIN32
+    EXPECT_EQ(create(parent, "k"), ERROR_INVALID_PARAMETER);
+    const std::string tooDeep = step + "\\k";
+    EXPECT_EQ(create(HKEY_CURRENT_USER, tooDeep), ERROR_INVALID_PARAMETER);
+    EXPECT_FALSE(fwl::testing::KeyExists(HKEY_CURRENT_USER, tooDeep));
+#endif
+    RegCloseKey(parent);
 }
 
+#ifndef _WIN32
+// The machine hive here is a file of the test's own; on Windows
+// HKEY_LOCAL_MACHINE is the system's, which no test may change.
 class MachineHiveTest : public RegistryApiTest {
 protected:
     void SetUp() override {
@@ -237,5 +278,6 @@ TEST_F(MachineHiveTest, RefusesEveryWrite) {
     RegCloseKey(key);
     EXPECT_EQ(fwl::testing::ReadFile(m_settings.MachineHivePath()), before);
 }
+#endif
 
 } // namespace

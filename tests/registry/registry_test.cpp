@@ -60,11 +60,13 @@ Step Property(const std::string& name, const std::string& (Registry::*getter)() 
     return {name, [=](Registry& r) { return (r.*getter)(); }, expected};
 }
 
-// Bytes stored directly, as another program might have stored them.
-Step StoreBytes(const std::string& name, const std::string& bytes) {
+// Bytes stored directly as REG_SZ, as another program might have stored
+// them, from memory where the byte after them is after.
+Step StoreBytes(const std::string& name, const std::string& bytes, char after = '#') {
     return {"store " + std::to_string(bytes.size()) + " bytes as " + name,
             [=](Registry&) {
-                return std::to_string(fwl::testing::StoreValue(kPreferencesKey, name, fwl::REG_SZ, bytes));
+                return std::to_string(
+                    fwl::testing::StoreValue(kPreferencesKey, name, fwl::REG_SZ, bytes, after));
             },
             "0"};
 }
@@ -101,6 +103,21 @@ std::ostream& operator<<(std::ostream& out, const RegistryCase& row) { return ou
 
 const std::string k254(254, 'x');
 const std::string k255(255, 'x');
+
+// A text stored without its terminating zero where a zero follows it in the
+// caller's memory. Windows takes that zero into the value, as NT always has
+// for callers that forget to count it, so GetKey drops the zero; the hive
+// stores exactly the bytes given, so GetKey drops the last character. With
+// any other byte after the text both keep the bytes as given.
+#ifdef _WIN32
+const std::string kReadOfATextBeforeAZero = "abc";
+#else
+const std::string kReadOfATextBeforeAZero = "ab";
+#endif
+
+// On Windows the narrow calls convert texts through the ANSI code page; in a
+// single-byte one such as 1252, Wine's for en_US and de_DE, every byte comes
+// back as it was.
 const std::string kTexts[] = {
     "C:\\Lists\\metric \"A\".bsk", "line one\r\nline two", "tab\there", " padded ", "Größe µm",
     std::string("\xE9t\xE9", 3),   std::string("a\0b", 3), "NA ",       "=;[]@",
@@ -132,7 +149,8 @@ const RegistryCase kCases[] = {
       Get("NA", "NA", "default", "default")}},
     {"LastByteIsDroppedEvenWithoutTerminator",
      {StoreBytes("NoZero", "abc"), Get("Preferences", "NoZero", "default", "ab"), StoreBytes("One", "x"),
-      Get("NA", "One", "default", ""), StoreBytes("Full", k255), Get("NA", "Full", "default", k254)}},
+      Get("NA", "One", "default", ""), StoreBytes("Full", k255), Get("NA", "Full", "default", k254),
+      StoreBytes("BeforeAZero", "abc", '\0'), Get("NA", "BeforeAZero", "default", kReadOfATextBeforeAZero)}},
     {"ExactNAValueWritesThePreviousKeyValue",
      {Save("first", "Preferences", "A"), Save("NA", "NA", "B"), Get("NA", "B", "default", "first"),
       Property("KeyValue", &Registry::KeyValue, "first")}},
@@ -196,16 +214,24 @@ TEST_F(RegistryTest, ReadsCreateNothing) {
     reader.SetCompanyName("Fenwood Labs");
     reader.SetConfigName("Brisko");
     EXPECT_EQ(reader.GetKey("Preferences", "MRU1", "default"), "default");
+    EXPECT_FALSE(fwl::testing::KeyExists(fwl::HKEY_CURRENT_USER, "Software"));
+#ifndef _WIN32
     EXPECT_FALSE(std::filesystem::exists(m_settings.ConfigHome()));
+#endif
 
     Registry writer;
     writer.SetCompanyName("Fenwood Labs");
     ASSERT_TRUE(writer.SaveKey("x", "Other", "A"));
+#ifndef _WIN32
     const auto before = fwl::testing::ReadFile(m_settings.HivePath());
     const auto filesBefore = m_settings.FilesStartingWith("");
+#endif
     EXPECT_EQ(reader.GetKey("Preferences", "MRU1", "default"), "default");
+    EXPECT_FALSE(fwl::testing::KeyExists(fwl::HKEY_CURRENT_USER, kApplicationKey));
+#ifndef _WIN32
     EXPECT_EQ(fwl::testing::ReadFile(m_settings.HivePath()), before);
     EXPECT_EQ(m_settings.FilesStartingWith(""), filesBefore);
+#endif
 }
 
 TEST_F(RegistryTest, TheStoredTypePlaysNoPart) {

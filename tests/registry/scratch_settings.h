@@ -2,8 +2,9 @@
 
 // A throwaway settings home for one test: XDG_CONFIG_HOME and HOME point into
 // a fresh temporary folder, and the machine hive into a file of its own, for
-// as long as the object lives. Also small helpers that read and write the
-// hive files and values directly.
+// as long as the object lives; on Windows a fresh key stands in for
+// HKEY_CURRENT_USER instead. Also small helpers that read and write the hive
+// files and values directly.
 
 #include <fwl/registry_api.h>
 #include <fwl/registry_testing.h>
@@ -18,8 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include "scratch_user_key.h"
+#endif
+
 namespace fwl::testing {
 
+#ifdef _WIN32
+using ScratchSettings = ScratchUserKey;
+#else
 class ScratchSettings {
 public:
     ScratchSettings() {
@@ -81,6 +89,8 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
+#endif
+
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -126,16 +136,19 @@ inline std::optional<StoredValue> QueryValue(HKEY root, const std::string& path,
     return result == ERROR_SUCCESS ? std::optional<StoredValue>(value) : std::nullopt;
 }
 
-// Stores exact bytes below HKEY_CURRENT_USER, creating the key.
-inline LONG StoreValue(const std::string& path, const std::string& name, DWORD type,
-                       const std::string& data) {
+// Stores exact bytes below HKEY_CURRENT_USER, creating the key. after is the
+// byte that follows them in the caller's memory, which Windows may take into
+// a REG_SZ value (see LastByteIsDroppedEvenWithoutTerminator).
+inline LONG StoreValue(const std::string& path, const std::string& name, DWORD type, const std::string& data,
+                       char after = '\0') {
+    const std::string buffer = data + after;
     HKEY key = nullptr;
     LONG result = RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                  KEY_ALL_ACCESS, nullptr, &key, nullptr);
     if (result != ERROR_SUCCESS) {
         return result;
     }
-    result = RegSetValueEx(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+    result = RegSetValueEx(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(buffer.data()),
                            static_cast<DWORD>(data.size()));
     RegCloseKey(key);
     return result;

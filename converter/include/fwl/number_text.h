@@ -5,9 +5,9 @@
 // The user's regional number settings (decimal separator and digit grouping
 // symbol) are read once, lazily, from the POSIX locale of the process
 // environment (LC_ALL, then LC_NUMERIC, then LANG), without touching the
-// program's global C locale. Tests and programs that need fixed symbols call
-// SetRegionalNumberSettings(); everything in this library that writes or
-// reads a regional number goes through RegionalNumberSettings().
+// program's global C locale; on Windows from the user's regional settings. Tests and programs that need fixed
+// symbols call SetRegionalNumberSettings(); everything in this library that writes or reads a regional number
+// goes through RegionalNumberSettings().
 //
 // Two readers:
 //  - ParseNumericText(): "numeric text", the full check that every value box
@@ -51,8 +51,9 @@ FWLUNITCONVERTER_EXPORT const RegionalNumberSettings& CurrentRegionalNumberSetti
 // Replaces the settings in use (tests, or a program with its own setting).
 FWLUNITCONVERTER_EXPORT void SetRegionalNumberSettings(const RegionalNumberSettings& settings);
 
-// Reads the settings of the user's POSIX locale; "." and "" when the locale
-// cannot be loaded. Does not change the settings in use.
+// Reads the settings of the user's POSIX locale (on Windows, of the user's
+// locale through GetLocaleInfoEx); "." and "" when the locale cannot be read. Does not change the settings in
+// use.
 FWLUNITCONVERTER_EXPORT RegionalNumberSettings ReadUserRegionalNumberSettings();
 
 // The value of numeric text, or nothing when the text is not numeric text

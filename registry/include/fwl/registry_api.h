@@ -19,6 +19,12 @@
 // Key and value names compare without regard to ASCII letter case and keep
 // the spelling they were created with. Nothing here throws.
 //
+// On Windows the system's registry decides, and differs from the hive in a
+// few rules: a REG_SZ text whose count leaves out its terminating zero gets
+// the zero that follows it in the caller's memory; creating a subkey needs the
+// right in the parent key's security, not in the handle it is named below;
+// names may hold line breaks; and one call makes at most 32 levels.
+//
 // These names are macros in <windows.h>: do not include both in one file.
 
 #include <cstdint>
