@@ -1,0 +1,156 @@
+// Saving list files: every way a save can fail, with the previous file
+// checked afterwards; permissions kept, links followed to their end, special
+// files refused, and the longest names the file system allows.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "app/list_file.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/file_test_support.h"
+#include "tests/app/list_file_fixture.h"
+
+namespace brisko::testing {
+namespace {
+
+using list_file_testing::ListFileTest;
+using list_file_testing::ManyRows;
+using list_file_testing::Reason;
+using list_file_testing::Row;
+using list_file_testing::ThreeRows;
+
+TEST_F(ListFileTest, FailedSavesKeepThePreviousFile) {
+    const std::string previous = "1;Old;1;a;2;b\r\n";
+    const std::vector<Row> rows = ManyRows(2000); // well past the size limit below
+
+    const std::string lockedFolder = Path("locked");
+    std::filesystem::create_directory(lockedFolder);
+    const std::string inLockedFolder = lockedFolder + "/list.bsk";
+    WriteBytes(inLockedFolder, previous);
+    GiveToChild(inLockedFolder);
+    GiveToChild(lockedFolder);
+    ::chmod(lockedFolder.c_str(), 0555);
+
+    const std::string readOnlyFile = Path("readonly.bsk");
+    WriteBytes(readOnlyFile, previous);
+    ::chmod(readOnlyFile.c_str(), 0444);
+    GiveToChild(readOnlyFile);
+
+    const std::string fullDisk = Path("full.bsk");
+    WriteBytes(fullDisk, previous);
+    GiveToChild(fullDisk);
+
+    const std::string aFolder = Path("folder.bsk");
+    std::filesystem::create_directory(aFolder);
+
+    struct Case {
+        const char* name;
+        std::string file;
+        int error;
+        rlim_t sizeLimit; // 0: none
+        bool inChild;
+        std::string before; // "" when the path is no file
+    };
+    const Case cases[] = {
+        {"read-only folder", inLockedFolder, EACCES, 0, true, previous},
+        {"read-only file", readOnlyFile, EACCES, 0, true, previous},
+        {"full disk", fullDisk, EFBIG, 4096, true, previous},
+        {"missing folder", Path("nowhere/list.bsk"), ENOENT, 0, false, ""},
+        {"target is a folder", aFolder, EISDIR, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto save = [&] {
+            if (c.sizeLimit != 0)
+                LimitFileSize(c.sizeLimit);
+            const ListWriteResult result = WriteListFile(c.file, rows);
+            return std::string(result.blnOk ? "saved " : "failed ") + result.strMessage;
+        };
+        const std::string outcome = c.inChild ? RunInChild(save) : save();
+        EXPECT_EQ(outcome, "failed Unable to save the list to " + c.file + ".\r" + Reason(c.error) + ".");
+        if (!c.before.empty()) {
+            EXPECT_EQ(ReadBytes(c.file), c.before);
+        }
+        const std::string folder = std::filesystem::path(c.file).parent_path().string();
+        if (std::filesystem::exists(folder)) {
+            for (const auto& name : FolderEntries(folder))
+                EXPECT_NE(name.front(), '.') << "left behind: " << name;
+        }
+    }
+    ::chmod(lockedFolder.c_str(), 0755);
+}
+
+TEST_F(ListFileTest, SaveKeepsPermissionsAndFollowsLinks) {
+    const std::string file = Path("shared.bsk");
+    WriteBytes(file, "old\r\n");
+    ::chmod(file.c_str(), 0640);
+    const std::string link = Path("link.bsk");
+    std::filesystem::create_symlink(file, link);
+
+    ASSERT_TRUE(WriteListFile(link, ThreeRows()).blnOk);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(file), FormatListFile(ThreeRows()));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(ListFileTest, SaveWritesThroughLinksAndRefusesSpecialFiles) {
+    std::filesystem::create_directories(Path("target"));
+    std::filesystem::create_symlink("target/new.bsk", Path("dangling.bsk"));
+    std::filesystem::create_symlink("dangling.bsk", Path("chain.bsk"));
+    std::filesystem::create_symlink(Path("nowhere/new.bsk"), Path("no-folder.bsk"));
+    std::filesystem::create_symlink("loop-b.bsk", Path("loop-a.bsk"));
+    std::filesystem::create_symlink("loop-a.bsk", Path("loop-b.bsk"));
+    const std::string fifo = Path("pipe.bsk");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, Path("to-pipe.bsk"));
+
+    ASSERT_TRUE(WriteListFile(Path("chain.bsk"), ThreeRows()).blnOk);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("chain.bsk")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.bsk")));
+    EXPECT_EQ(ReadBytes(Path("target/new.bsk")), FormatListFile(ThreeRows()));
+
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"named pipe", fifo, "Is a named pipe."},
+        {"link to a named pipe", Path("to-pipe.bsk"), "Is a named pipe."},
+        {"device", "/dev/null", "Is a device."},
+        {"link into a missing folder", Path("no-folder.bsk"), Reason(ENOENT) + "."},
+        {"links in a loop", Path("loop-a.bsk"), Reason(ELOOP) + "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListWriteResult result = WriteListFile(c.file, ThreeRows());
+        EXPECT_FALSE(result.blnOk);
+        EXPECT_EQ(result.strMessage, "Unable to save the list to " + c.file + ".\r" + c.reason);
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A name as long as the file system allows (255 bytes) leaves no room for a
+// longer temporary name beside it.
+TEST_F(ListFileTest, SavesUnderTheLongestNames) {
+    for (const std::size_t length : {248u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string file = Folder() + "/" + std::string(length - 4, 'n') + ".bsk";
+        const ListWriteResult result = WriteListFile(file, ThreeRows());
+        ASSERT_TRUE(result.blnOk) << result.strMessage;
+        EXPECT_EQ(ReadListFile(file).rows, ThreeRows());
+    }
+}
+
+} // namespace
+} // namespace brisko::testing
