@@ -9,28 +9,6 @@ bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix)
     return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
 }
 
-// The length of the grouping symbol at pos as numeric text accepts it: the
-// regional one, an ordinary space standing for a no-break space, an
-// apostrophe for U+2019; 0 where the decimal separator matches and is at
-// least as long (it wins there, as in the reader).
-std::size_t GroupingAt(std::string_view text, std::size_t pos, const fwl::RegionalNumberSettings& s) {
-    std::size_t length = 0;
-    if (s.groupingSymbol.empty()) {
-        length = 0;
-    } else if (StartsWith(text, pos, s.groupingSymbol)) {
-        length = s.groupingSymbol.size();
-    } else {
-        const bool noBreakSpace = s.groupingSymbol == "\xC2\xA0" || s.groupingSymbol == "\xE2\x80\xAF" ||
-                                  s.groupingSymbol == "\xA0";
-        const bool typographicApostrophe = s.groupingSymbol == "\xE2\x80\x99";
-        if ((noBreakSpace && text[pos] == ' ') || (typographicApostrophe && text[pos] == '\''))
-            length = 1;
-    }
-    if (length > 0 && StartsWith(text, pos, s.decimalSeparator) && s.decimalSeparator.size() >= length)
-        return 0;
-    return length;
-}
-
 } // namespace
 
 std::string CsvField(std::string_view text) {
@@ -66,18 +44,22 @@ std::optional<std::string> PlainNumberText(std::string_view text,
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     // The text is numeric: besides digits, a sign and an exponent it holds
-    // only grouping symbols and at most one decimal separator.
+    // only grouping symbols (or the blank or apostrophe typed for them) and at
+    // most one decimal separator, which wins where both could match, as it
+    // does when the text is read.
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        if (const std::size_t grouping = GroupingAt(text, pos, settings)) {
-            pos += grouping;
-        } else if (StartsWith(text, pos, settings.decimalSeparator)) {
+        if (StartsWith(text, pos, settings.decimalSeparator)) {
             plain += '.';
             pos += settings.decimalSeparator.size();
-        } else {
-            plain += text[pos++];
+            continue;
         }
+        const char c = text[pos++];
+        const bool digitSignOrExponent = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                         (c >= 'a' && c <= 'z') || c == '+' || c == '-';
+        if (digitSignOrExponent)
+            plain += c;
     }
     return plain;
 }

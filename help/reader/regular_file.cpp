@@ -7,34 +7,17 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "app/file_descriptor.h"
+
 namespace brisko::help {
-namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-} // namespace
 
 RegularFileStatus ReadRegularFile(const std::string& strPath, std::size_t largest, std::string& bytes) {
     bytes.clear();
     const Descriptor file(::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
+    if (file.Get() < 0)
         return RegularFileStatus::Unreadable;
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
+    if (::fstat(file.Get(), &status) != 0)
         return RegularFileStatus::Unreadable;
     if (!S_ISREG(status.st_mode))
         return RegularFileStatus::NotRegular;
@@ -50,7 +33,7 @@ RegularFileStatus ReadRegularFile(const std::string& strPath, std::size_t larges
                 break;
             bytes.resize(std::min(largest + 1, bytes.size() + 65536));
         }
-        const ssize_t got = ::read(file.get(), bytes.data() + have, bytes.size() - have);
+        const ssize_t got = ::read(file.Get(), bytes.data() + have, bytes.size() - have);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
