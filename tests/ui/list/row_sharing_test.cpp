@@ -161,6 +161,10 @@ TEST_F(RowSharingTest, AssistiveToolsSeeTheSixColumnsWithTheUnitsToldApart) {
         ASSERT_EQ(headers.size(), 1) << column;
         names.append(headers[0]->text(QAccessible::Name));
         descriptions.append(headers[0]->text(QAccessible::Description));
+        // Qt makes the header cells for the caller without keeping them; they
+        // go through the cache so that it deletes them.
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("No"), QStringLiteral("Category"), QStringLiteral("Value"),
                                   QStringLiteral("Units from"), QStringLiteral("Result"),
