@@ -5,6 +5,7 @@
 #include "app/conversion_data.h"
 
 #include "app_test_support.h"
+#include "file_test_support.h"
 
 #include <fwl/unit_converter.h>
 
@@ -236,13 +237,7 @@ TEST_F(ConversionDataTest, RunningOutOfMemoryGivesFalseInsteadOfAnAbort) {
     ASSERT_NE(child, -1);
     if (child == 0) {
         // Room for about 64 MiB more than the process maps now.
-        std::ifstream statm("/proc/self/statm");
-        unsigned long pages = 0;
-        statm >> pages;
-        const rlim_t limit =
-            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
-        const rlimit cap{limit, limit};
-        if (::setrlimit(RLIMIT_AS, &cap) != 0)
+        if (!testing::LimitAddressSpaceAbove(rlim_t{64} << 20))
             ::_exit(10);
         fwl::UnitConverter converter;
         Preferences preferences;

@@ -108,4 +108,17 @@ inline void LimitFileSize(rlim_t limitBytes) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// Caps the calling (child) process's address space at what it maps now plus
+// extraBytes, so that a reader holding more than that fails instead of
+// growing; false when the limit could not be set.
+inline bool LimitAddressSpaceAbove(rlim_t extraBytes) {
+    std::ifstream statm("/proc/self/statm");
+    unsigned long pages = 0;
+    statm >> pages;
+    const rlim_t limit =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + extraBytes;
+    const rlimit cap{limit, limit};
+    return ::setrlimit(RLIMIT_AS, &cap) == 0;
+}
+
 } // namespace brisko::testing

@@ -360,13 +360,7 @@ TEST_F(ListFileTest, AnOverlongLineIsNotHeldInMemory) {
     ASSERT_EQ(::truncate(file.c_str(), off_t{256} << 20), 0);
     std::ofstream(file, std::ios::binary | std::ios::app) << "\n2;Mass;1;lb;0.45;kg\n";
     const std::string outcome = RunWithDeadline([&] {
-        std::ifstream statm("/proc/self/statm");
-        unsigned long pages = 0;
-        statm >> pages;
-        const rlim_t limit =
-            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
-        const rlimit cap{limit, limit};
-        if (::setrlimit(RLIMIT_AS, &cap) != 0)
+        if (!LimitAddressSpaceAbove(rlim_t{64} << 20))
             return std::string("no limit");
         const ListReadResult read = ReadListFile(file);
         return std::to_string(read.rows.size()) + " rows, " + std::to_string(read.intLinesCut) + " cut";

@@ -15,6 +15,7 @@
 
 #include <set>
 
+#include "tests/ui/help/help_link.h"
 #include "tests/ui/main/main_window_fixture.h"
 #include "ui/help/help_window.h"
 #include "ui/help/html_help.h"
@@ -64,21 +65,7 @@ protected:
     }
 
     static void ClickLink(QTextBrowser* browser, const QString& href) {
-        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (!fragment.charFormat().isAnchor() || !fragment.charFormat().anchorHref().endsWith(href))
-                    continue;
-                QTextCursor cursor(browser->document());
-                cursor.setPosition(fragment.position() + 1);
-                browser->setTextCursor(cursor);
-                browser->ensureCursorVisible();
-                QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  browser->cursorRect(cursor).center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no link to " << href.toStdString();
+        testing::ClickHelpLink(browser, href);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include "tests/ui/help/help_link.h"
 #include "tests/ui/main/main_window_fixture.h"
 #include "ui/help/help_window.h"
 #include "ui/help/html_help.h"
@@ -40,24 +41,8 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    // Clicks the first link of the shown topic whose target ends with href.
     static void ClickLink(QTextBrowser* browser, const QString& href) {
-        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (!fragment.charFormat().isAnchor() || !fragment.charFormat().anchorHref().endsWith(href))
-                    continue;
-                QTextCursor cursor(browser->document());
-                cursor.setPosition(fragment.position() + 1);
-                browser->ensureCursorVisible();
-                browser->setTextCursor(cursor);
-                browser->ensureCursorVisible();
-                const QPoint point = browser->cursorRect(cursor).center();
-                QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no link to " << href.toStdString();
+        testing::ClickHelpLink(browser, href);
     }
 };
 
