@@ -28,7 +28,7 @@
 #include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/splash/frm_splash.h"
-#include "ui/sub_main.h"
+#include "ui/start/sub_main.h"
 
 namespace {
 

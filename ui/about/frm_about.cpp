@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -16,9 +15,12 @@
 #include "app/path_functions.h"
 #include "app/preferences.h"
 #include "ui/help/html_help.h"
+#include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/placed_controls.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_placement.h"
 #include "ui/resources/resources.h"
 
 namespace brisko::ui {
@@ -69,40 +71,14 @@ protected:
     }
 };
 
-template <typename Widget> Widget* Place(QWidget* parent, const char* name, const QRect& rect) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(rect);
-    return widget;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, double left, double top, double width, double height,
-                   bool blnWordWrap = false) {
-    auto* label = Place<QLabel>(parent, name, TwipsRect(left, top, width, height));
+// A label whose text is set later, read from its top-left corner.
+QLabel* PlaceTextLabel(QWidget* parent, const char* name, double left, double top, double width,
+                       double height, bool blnWordWrap = false) {
+    auto* label = PlaceLabel(parent, name, QString(), TwipsRect(left, top, width, height));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(blnWordWrap);
     return label;
-}
-
-// Desktop fonts differ in size and width, so the labels take the largest
-// size, no larger than the desktop's, at which every text fits its box whole.
-QFont FontFittingLabels(const QFont& base, const QList<QLabel*>& labels) {
-    QFont font = base;
-    const auto fits = [&font](const QLabel* label) {
-        const QFontMetrics metrics(font);
-        const QRect box = label->contentsRect();
-        const QRect needed = metrics.boundingRect(
-            box, (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignLeft, label->text());
-        return needed.width() <= box.width() && needed.height() <= box.height();
-    };
-    for (double dblSize = base.pointSizeF() > 0 ? base.pointSizeF() : 9.0; dblSize > kSmallestPointSize;
-         dblSize -= 0.25) {
-        font.setPointSizeF(dblSize);
-        if (std::all_of(labels.begin(), labels.end(), fits))
-            break;
-    }
-    return font;
 }
 
 } // namespace
@@ -118,11 +94,7 @@ frmAbout::frmAbout(const Preferences& preferences, QWidget* parent)
     Form_Load(preferences);
     AddHelpKey(this, kHelpContextAbout);
 
-    if (const QScreen* scr = screen()) {
-        QRect rcWindow(QPoint(0, 0), size());
-        rcWindow.moveCenter(scr->availableGeometry().center());
-        move(rcWindow.topLeft());
-    }
+    PlaceCentred(this, size());
 }
 
 void frmAbout::CreateControls() {
@@ -130,20 +102,20 @@ void frmAbout::CreateControls() {
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(QIcon(QStringLiteral(":/brisko/icon.png")).pixmap(QSize(32, 32), devicePixelRatioF()));
 
-    lblTitle = PlaceLabel(this, "lblTitle", 1050, 180, 3885, 225);
-    lblVersion = PlaceLabel(this, "lblVersion", 1080, 480, 3885, 225);
-    lblCopyright = PlaceLabel(this, "lblCopyright", 1050, 780, 3915, 225);
-    lblDataVersion = PlaceLabel(this, "lblDataVersion", 1050, 1080, 3915, 225);
-    lblDescription = PlaceLabel(this, "lblDescription", 1080, 1560, 3885, 390, true);
+    lblTitle = PlaceTextLabel(this, "lblTitle", 1050, 180, 3885, 225);
+    lblVersion = PlaceTextLabel(this, "lblVersion", 1080, 480, 3885, 225);
+    lblCopyright = PlaceTextLabel(this, "lblCopyright", 1050, 780, 3915, 225);
+    lblDataVersion = PlaceTextLabel(this, "lblDataVersion", 1050, 1080, 3915, 225);
+    lblDescription = PlaceTextLabel(this, "lblDescription", 1080, 1560, 3885, 390, true);
     lblDescription->setText(kDescription);
-    lblDescription2 = PlaceLabel(this, "lblDescription2", 1080, 2100, 3885, 390, true);
+    lblDescription2 = PlaceTextLabel(this, "lblDescription2", 1080, 2100, 3885, 390, true);
     lblDescription2->setText(kDescription2);
 
     // The rule runs from 90,2685 to 5654,2700 and is drawn inside this strip.
     Line1 = Place<EtchedRule>(this, "Line1", TwipsRect(90, 2685, 5654 - 90, 60));
     Line1->setMinimumHeight(3);
 
-    lblDisclaimer = PlaceLabel(this, "lblDisclaimer", 255, 2865, 3870, 1185, true);
+    lblDisclaimer = PlaceTextLabel(this, "lblDisclaimer", 255, 2865, 3870, 1185, true);
     lblDisclaimer->setText(kDisclaimer);
 
     cmdOK = Place<QPushButton>(this, "cmdOK", TwipsRect(4320, 3180, 1260, 345));
@@ -167,7 +139,7 @@ void frmAbout::Form_Load(const Preferences& preferences) {
     lblCopyright->setText(QString::fromUtf8(kAppLegalCopyright));
     lblDataVersion->setText(QStringLiteral("Conversion Data Version: ") +
                             FromLocal8Bit(preferences.DataVersion()));
-    setFont(FontFittingLabels(font(), findChildren<QLabel*>()));
+    setFont(FontFittingCaptions(font(), findChildren<QWidget*>(), kSmallestPointSize));
 }
 
 void frmAbout::StartSysInfo() {

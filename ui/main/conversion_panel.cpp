@@ -15,6 +15,7 @@
 #include "ui/platform/control_events.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/placed_controls.h"
 #include "ui/platform/read_only_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
@@ -35,30 +36,6 @@ void OnEnterKey(QWidget* widget, std::function<void()> handler) {
     });
 }
 
-template <typename Widget>
-Widget* Place(QWidget* parent, const char* name, const QString& accessibleName, double left, double top,
-              double width, double height) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessibleName);
-    widget->setGeometry(TwipsRect(left, top, width, height));
-    return widget;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                   double width, double height) {
-    auto* label = Place<QLabel>(parent, name, caption, left, top, width, height);
-    label->setText(caption);
-    return label;
-}
-
-CaptionFrame* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                         double width, double height) {
-    auto* frame = Place<CaptionFrame>(parent, name, caption, left, top, width, height);
-    frame->SetCaption(caption);
-    return frame;
-}
-
 } // namespace
 
 ConversionPanel::ConversionPanel(QWidget* fraData, Preferences& preferences,
@@ -72,50 +49,58 @@ ConversionPanel::ConversionPanel(QWidget* fraData, Preferences& preferences,
 }
 
 void ConversionPanel::CreateControls(QWidget* fraData) {
-    fraUnits = PlaceFrame(fraData, "fraUnits", QStringLiteral("Units"), 60, 60, 4155, 1815);
-    lblCategory = PlaceLabel(fraUnits, "lblCategory", QStringLiteral("Category:"), 240, 300, 795, 255);
-    cboCategory =
-        Place<SortedComboBox>(fraUnits, "cboCategory", QStringLiteral("Category"), 1320, 240, 2595, 315);
-    lblUnitFrom = PlaceLabel(fraUnits, "lblUnitFrom", QStringLiteral("Convert From:"), 240, 660, 1095, 255);
-    cboUnitFrom = Place<SortedComboBox>(fraUnits, "cboUnitFrom", QStringLiteral("Convert from unit"), 1320,
-                                        600, 2595, 315);
-    lblUnitTo = PlaceLabel(fraUnits, "lblUnitTo", QStringLiteral("To:"), 240, 1020, 1035, 255);
-    cboUnitTo =
-        Place<SortedComboBox>(fraUnits, "cboUnitTo", QStringLiteral("Convert to unit"), 1320, 960, 2595, 315);
-    txtFactor =
-        Place<QLineEdit>(fraUnits, "txtFactor", QStringLiteral("Conversion rule"), 240, 1320, 3675, 315);
+    fraUnits = PlaceFrame(fraData, "fraUnits", QStringLiteral("Units"), TwipsRect(60, 60, 4155, 1815));
+    lblCategory =
+        PlaceLabel(fraUnits, "lblCategory", QStringLiteral("Category:"), TwipsRect(240, 300, 795, 255));
+    cboCategory = Place<SortedComboBox>(fraUnits, "cboCategory", TwipsRect(1320, 240, 2595, 315),
+                                        QStringLiteral("Category"));
+    lblUnitFrom =
+        PlaceLabel(fraUnits, "lblUnitFrom", QStringLiteral("Convert From:"), TwipsRect(240, 660, 1095, 255));
+    cboUnitFrom = Place<SortedComboBox>(fraUnits, "cboUnitFrom", TwipsRect(1320, 600, 2595, 315),
+                                        QStringLiteral("Convert from unit"));
+    lblUnitTo = PlaceLabel(fraUnits, "lblUnitTo", QStringLiteral("To:"), TwipsRect(240, 1020, 1035, 255));
+    cboUnitTo = Place<SortedComboBox>(fraUnits, "cboUnitTo", TwipsRect(1320, 960, 2595, 315),
+                                      QStringLiteral("Convert to unit"));
+    txtFactor = Place<QLineEdit>(fraUnits, "txtFactor", TwipsRect(240, 1320, 3675, 315),
+                                 QStringLiteral("Conversion rule"));
     MakeReadOnly(txtFactor);
 
-    fraParameters =
-        PlaceFrame(fraData, "fraParameters", QStringLiteral("Convert Value"), 60, 1980, 4155, 1095);
-    lblValue = PlaceLabel(fraParameters, "lblValue", QStringLiteral("Value:"), 240, 300, 675, 255);
-    txtValue = Place<QLineEdit>(fraParameters, "txtValue", QStringLiteral("Value"), 1320, 240, 1395, 315);
-    lblResult = PlaceLabel(fraParameters, "lblResult", QStringLiteral("Result:"), 240, 660, 735, 255);
-    txtResult = Place<QLineEdit>(fraParameters, "txtResult", QStringLiteral("Result"), 1320, 600, 1395, 315);
+    fraParameters = PlaceFrame(fraData, "fraParameters", QStringLiteral("Convert Value"),
+                               TwipsRect(60, 1980, 4155, 1095));
+    lblValue = PlaceLabel(fraParameters, "lblValue", QStringLiteral("Value:"), TwipsRect(240, 300, 675, 255));
+    txtValue =
+        Place<QLineEdit>(fraParameters, "txtValue", TwipsRect(1320, 240, 1395, 315), QStringLiteral("Value"));
+    lblResult =
+        PlaceLabel(fraParameters, "lblResult", QStringLiteral("Result:"), TwipsRect(240, 660, 735, 255));
+    txtResult = Place<QLineEdit>(fraParameters, "txtResult", TwipsRect(1320, 600, 1395, 315),
+                                 QStringLiteral("Result"));
     MakeReadOnly(txtResult);
-    cmdAddToList =
-        Place<QToolButton>(fraParameters, "cmdAddToList", QStringLiteral("Add to List"), 2940, 240, 975, 675);
+    cmdAddToList = Place<QToolButton>(fraParameters, "cmdAddToList", TwipsRect(2940, 240, 975, 675),
+                                      QStringLiteral("Add to List"));
     cmdAddToList->setText(QStringLiteral("Add to List"));
     cmdAddToList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     cmdAddToList->setFocusPolicy(Qt::StrongFocus);
 
-    fraQuickChart = PlaceFrame(fraData, "fraQuickChart", QStringLiteral("Quick List"), 60, 3180, 4155, 1875);
-    lblStartValue =
-        PlaceLabel(fraQuickChart, "lblStartValue", QStringLiteral("Start Value:"), 240, 360, 975, 255);
-    txtStartValue =
-        Place<QLineEdit>(fraQuickChart, "txtStartValue", QStringLiteral("Start value"), 1320, 300, 1395, 315);
-    lblIncrement =
-        PlaceLabel(fraQuickChart, "lblIncrement", QStringLiteral("Increment:"), 240, 720, 795, 255);
-    txtIncrement =
-        Place<QLineEdit>(fraQuickChart, "txtIncrement", QStringLiteral("Increment"), 1320, 660, 1395, 315);
-    lblEndValue = PlaceLabel(fraQuickChart, "lblEndValue", QStringLiteral("End Value:"), 240, 1080, 795, 255);
-    txtEndValue =
-        Place<QLineEdit>(fraQuickChart, "txtEndValue", QStringLiteral("End value"), 1320, 1020, 1395, 315);
-    lblCount = PlaceLabel(fraQuickChart, "lblCount", QStringLiteral("Max Count:"), 240, 1440, 1035, 255);
-    txtCount =
-        Place<QLineEdit>(fraQuickChart, "txtCount", QStringLiteral("Maximum count"), 1320, 1380, 1395, 315);
-    cmdFillList =
-        Place<QPushButton>(fraQuickChart, "cmdFillList", QStringLiteral("Fill List"), 2940, 300, 975, 675);
+    fraQuickChart =
+        PlaceFrame(fraData, "fraQuickChart", QStringLiteral("Quick List"), TwipsRect(60, 3180, 4155, 1875));
+    lblStartValue = PlaceLabel(fraQuickChart, "lblStartValue", QStringLiteral("Start Value:"),
+                               TwipsRect(240, 360, 975, 255));
+    txtStartValue = Place<QLineEdit>(fraQuickChart, "txtStartValue", TwipsRect(1320, 300, 1395, 315),
+                                     QStringLiteral("Start value"));
+    lblIncrement = PlaceLabel(fraQuickChart, "lblIncrement", QStringLiteral("Increment:"),
+                              TwipsRect(240, 720, 795, 255));
+    txtIncrement = Place<QLineEdit>(fraQuickChart, "txtIncrement", TwipsRect(1320, 660, 1395, 315),
+                                    QStringLiteral("Increment"));
+    lblEndValue = PlaceLabel(fraQuickChart, "lblEndValue", QStringLiteral("End Value:"),
+                             TwipsRect(240, 1080, 795, 255));
+    txtEndValue = Place<QLineEdit>(fraQuickChart, "txtEndValue", TwipsRect(1320, 1020, 1395, 315),
+                                   QStringLiteral("End value"));
+    lblCount =
+        PlaceLabel(fraQuickChart, "lblCount", QStringLiteral("Max Count:"), TwipsRect(240, 1440, 1035, 255));
+    txtCount = Place<QLineEdit>(fraQuickChart, "txtCount", TwipsRect(1320, 1380, 1395, 315),
+                                QStringLiteral("Maximum count"));
+    cmdFillList = Place<QPushButton>(fraQuickChart, "cmdFillList", TwipsRect(2940, 300, 975, 675),
+                                     QStringLiteral("Fill List"));
     cmdFillList->setText(QStringLiteral("Fill List"));
 
     lblCategory->setBuddy(cboCategory);

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <fwl/number_text.h>
 
@@ -18,9 +17,11 @@
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/placed_controls.h"
 #include "ui/platform/read_only_box.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/up_down.h"
+#include "ui/platform/window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -44,27 +45,6 @@ constexpr int kLeastStep = 0;
 constexpr int kMostStep = 10;
 
 const QString kPathMessage = QStringLiteral("Path is not valid.");
-
-template <typename Widget> Widget* Place(QWidget* parent, const char* name, const QRect& rect) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(rect);
-    return widget;
-}
-
-CaptionFrame* PlaceFrame(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                         double width, double height) {
-    auto* frame = Place<CaptionFrame>(parent, name, TwipsRect(left, top, width, height));
-    frame->SetCaption(caption);
-    return frame;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, double left, double top,
-                   double width) {
-    auto* label = Place<QLabel>(parent, name, TwipsRect(left, top, width, kCheckBoxHeight));
-    label->setText(caption);
-    return label;
-}
 
 QLineEdit* PlaceBox(QWidget* parent, const char* name, double left, double top, double width) {
     return Place<QLineEdit>(parent, name, TwipsRect(left, top, width, kBoxHeight));
@@ -108,28 +88,29 @@ frmOptions::frmOptions(Preferences& preferences, ListFormatter formatList, QWidg
     LoadOptions();
     AddHelpKey(this, kHelpContextOptions);
 
-    if (const QScreen* scr = screen()) {
-        QRect rcWindow(QPoint(0, 0), size());
-        rcWindow.moveCenter(scr->availableGeometry().center());
-        move(rcWindow.topLeft());
-    }
+    PlaceCentred(this, size());
     txtValue->setFocus();
 }
 
 void frmOptions::CreateControls() {
-    fraDecPlaces = PlaceFrame(this, "fraDecPlaces", QStringLiteral("Decimal Places"), 120, 180, 3915, 1155);
-    lblValue = PlaceLabel(fraDecPlaces, "lblValue", QStringLiteral("Value:"), 180, 360, 840 - 180);
+    fraDecPlaces =
+        PlaceFrame(this, "fraDecPlaces", QStringLiteral("Decimal Places"), TwipsRect(120, 180, 3915, 1155));
+    lblValue = PlaceLabel(fraDecPlaces, "lblValue", QStringLiteral("Value:"),
+                          TwipsRect(180, 360, 840 - 180, kCheckBoxHeight));
     txtValue = PlaceBox(fraDecPlaces, "txtValue", 840, 300, kPrecisionBoxWidth);
     txtValue->setAccessibleName(QStringLiteral("Value"));
     updValue = PlaceUpDown(fraDecPlaces, "updValue", 1320, 300, txtValue);
-    lblResult = PlaceLabel(fraDecPlaces, "lblResult", QStringLiteral("Result:"), 180, 720, 840 - 180);
+    lblResult = PlaceLabel(fraDecPlaces, "lblResult", QStringLiteral("Result:"),
+                           TwipsRect(180, 720, 840 - 180, kCheckBoxHeight));
     txtResult = PlaceBox(fraDecPlaces, "txtResult", 840, 660, kPrecisionBoxWidth);
     txtResult->setAccessibleName(QStringLiteral("Result"));
     updResult = PlaceUpDown(fraDecPlaces, "updResult", 1335, 660, txtResult);
-    lblFactor = PlaceLabel(fraDecPlaces, "lblFactor", QStringLiteral("Factor:"), 2100, 360, 2760 - 2100);
+    lblFactor = PlaceLabel(fraDecPlaces, "lblFactor", QStringLiteral("Factor:"),
+                           TwipsRect(2100, 360, 2760 - 2100, kCheckBoxHeight));
     txtFactor = PlaceBox(fraDecPlaces, "txtFactor", 2760, 300, kPrecisionBoxWidth);
     txtFactor->setAccessibleName(QStringLiteral("Factor"));
-    lblOffset = PlaceLabel(fraDecPlaces, "lblOffset", QStringLiteral("Offset:"), 2100, 720, 2760 - 2100);
+    lblOffset = PlaceLabel(fraDecPlaces, "lblOffset", QStringLiteral("Offset:"),
+                           TwipsRect(2100, 720, 2760 - 2100, kCheckBoxHeight));
     txtOffset = PlaceBox(fraDecPlaces, "txtOffset", 2760, 660, kPrecisionBoxWidth);
     txtOffset->setAccessibleName(QStringLiteral("Offset"));
     // The names are crossed: updOffset sits beside txtFactor and drives it.
@@ -137,17 +118,17 @@ void frmOptions::CreateControls() {
     updFactor = PlaceUpDown(fraDecPlaces, "updFactor", 3256, 660, txtOffset);
 
     fraScientificNotation = PlaceFrame(this, "fraScientificNotation", QStringLiteral("Scientific Notation"),
-                                       120, 1500, 6135, 1155);
-    Label1 =
-        PlaceLabel(fraScientificNotation, "Label1",
-                   QStringLiteral("Use scientific notation for numbers larger than"), 180, 300, 3660 - 180);
+                                       TwipsRect(120, 1500, 6135, 1155));
+    Label1 = PlaceLabel(fraScientificNotation, "Label1",
+                        QStringLiteral("Use scientific notation for numbers larger than"),
+                        TwipsRect(180, 300, 3660 - 180, kCheckBoxHeight));
     txtDisplaySciBig = PlaceBox(fraScientificNotation, "txtDisplaySciBig", 3660, 240, kThresholdBoxWidth);
     txtUseSciBig = PlaceBox(fraScientificNotation, "txtUseSciBig", 5340, 240, kPrecisionBoxWidth);
     txtUseSciBig->setAccessibleName(Label1->text());
     updUseSciBig = PlaceUpDown(fraScientificNotation, "updUseSciBig", 5775, 240, txtUseSciBig);
-    Label2 =
-        PlaceLabel(fraScientificNotation, "Label2",
-                   QStringLiteral("Use scientific notation for numbers smaller than"), 180, 720, 3660 - 180);
+    Label2 = PlaceLabel(fraScientificNotation, "Label2",
+                        QStringLiteral("Use scientific notation for numbers smaller than"),
+                        TwipsRect(180, 720, 3660 - 180, kCheckBoxHeight));
     txtDisplaySciSmall = PlaceBox(fraScientificNotation, "txtDisplaySciSmall", 3660, 660, kThresholdBoxWidth);
     txtUseSciSmall = PlaceBox(fraScientificNotation, "txtUseSciSmall", 5340, 660, kPrecisionBoxWidth);
     txtUseSciSmall->setAccessibleName(Label2->text());
@@ -168,7 +149,7 @@ void frmOptions::CreateControls() {
     updUseSciSmall->SetKeyBox(txtDisplaySciSmall);
 
     fraApplyFormatting = PlaceFrame(this, "fraApplyFormatting", QStringLiteral("Apply Formatting Changes"),
-                                    120, 2820, 6135, 1335);
+                                    TwipsRect(120, 2820, 6135, 1335));
     chkPreference = PlaceCheckBox(fraApplyFormatting, "chkPreference",
                                   QStringLiteral("To subsequent conversions (from this point forward)"), 300);
     chkList = PlaceCheckBox(fraApplyFormatting, "chkList",
@@ -177,9 +158,10 @@ void frmOptions::CreateControls() {
                                     QStringLiteral("To selected value and result in list"), 900);
     chkPreference->setChecked(true);
 
-    fraDefaultDirectory =
-        PlaceFrame(this, "fraDefaultDirectory", QStringLiteral("Default Directory"), 120, 4320, 6135, 795);
-    lblPath = PlaceLabel(fraDefaultDirectory, "lblPath", QStringLiteral("Path:"), 180, 360, 660 - 180);
+    fraDefaultDirectory = PlaceFrame(this, "fraDefaultDirectory", QStringLiteral("Default Directory"),
+                                     TwipsRect(120, 4320, 6135, 795));
+    lblPath = PlaceLabel(fraDefaultDirectory, "lblPath", QStringLiteral("Path:"),
+                         TwipsRect(180, 360, 660 - 180, kCheckBoxHeight));
     txtPath = PlaceBox(fraDefaultDirectory, "txtPath", 660, 300, 5295);
     txtPath->setAccessibleName(QStringLiteral("Path"));
 

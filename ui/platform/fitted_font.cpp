@@ -31,11 +31,23 @@ bool FrameFits(const QFont& font, const CaptionFrame& frame) {
     return true;
 }
 
+// A label's text fits its box whole: a one-line text in its width and
+// height, a word-wrapped one with every wrapped line inside the height.
+bool LabelFits(const QFontMetrics& metrics, const QLabel& label) {
+    if (label.text().isEmpty())
+        return true;
+    const QRect box = label.contentsRect();
+    if (!label.wordWrap())
+        return metrics.horizontalAdvance(label.text()) <= label.width() && metrics.height() <= box.height();
+    const QRect needed = metrics.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, label.text());
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
 bool CaptionsFit(const QFont& font, const QList<QWidget*>& widgets) {
     const QFontMetrics metrics(font);
     for (const QWidget* widget : widgets) {
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            if (!label->text().isEmpty() && metrics.horizontalAdvance(label->text()) > label->width())
+            if (!LabelFits(metrics, *label))
                 return false;
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             QString text = button->text();

@@ -14,8 +14,9 @@ namespace brisko::ui {
 
 // The largest point size of base (in half points, not below
 // minimumPointSize) at which the captions of the labels, buttons and frames
-// among the widgets fit their present widths, and the caption and border of
-// each frame stay clear of the frame's controls.
+// among the widgets fit their present sizes (a word-wrapped label with all
+// its lines), and the caption and border of each frame stay clear of the
+// frame's controls.
 QFont FontFittingCaptions(const QFont& base, const QList<QWidget*>& widgets, double minimumPointSize = 7.0);
 
 } // namespace brisko::ui

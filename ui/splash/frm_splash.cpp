@@ -3,6 +3,7 @@
 #include "app/app_info.h"
 #include "ui/platform/control_events.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_placement.h"
 #include "ui/resources/resources.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -87,11 +87,7 @@ frmSplash::frmSplash(QWidget* parent)
     // The design size, centred on the screen; PrepareSplash later trims the
     // height without moving the top.
     setFixedSize(TwipsSize(kDesignWidth, kDesignHeight));
-    if (const QScreen* scr = screen()) {
-        QRect rcWindow(QPoint(0, 0), size());
-        rcWindow.moveCenter(scr->availableGeometry().center());
-        move(rcWindow.topLeft());
-    }
+    PlaceCentred(this, size());
 
     // Key preview: the window sees each key before the control that has focus.
     for (QWidget* ctl : findChildren<QWidget*>())

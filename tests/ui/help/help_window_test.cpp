@@ -18,7 +18,7 @@
 #include "tests/ui/main/main_window_fixture.h"
 #include "ui/help/help_window.h"
 #include "ui/help/html_help.h"
-#include "ui/sub_main.h"
+#include "ui/start/sub_main.h"
 
 namespace brisko::ui::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/preferences.h"
 #include "ui/main/control_functions.h"
 #include "ui/platform/local_text.h"
-#include "ui/sub_main.h"
+#include "ui/start/sub_main.h"
 
 #include <fwl/unit_converter.h>
 

@@ -15,10 +15,10 @@
 #include "app/list_file.h"
 #include "app/path_functions.h"
 #include "app/preferences.h"
-#include "main_window_fixture.h"
 #include "tests/ui/list/list_test_support.h"
+#include "tests/ui/main/main_window_fixture.h"
 #include "ui/splash/frm_splash.h"
-#include "ui/sub_main.h"
+#include "ui/start/sub_main.h"
 
 namespace brisko::ui::testing {
 namespace {

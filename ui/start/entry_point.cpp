@@ -9,7 +9,7 @@
 
 #include "app/app_info.h"
 #include "app/command_line.h"
-#include "ui/sub_main.h"
+#include "ui/start/sub_main.h"
 
 int main(int argc, char* argv[]) {
     // Read before Qt starts: --help and --version must answer without a

@@ -1,4 +1,4 @@
-#include "ui/sub_main.h"
+#include "ui/start/sub_main.h"
 
 #include <QDesktopServices>
 #include <QPointer>

@@ -16,7 +16,7 @@
 
 #include "ui/main/frm_main.h"
 #include "ui/platform/message_box.h"
-#include "ui/sub_main.h"
+#include "ui/start/sub_main.h"
 
 namespace {
 
