@@ -155,6 +155,11 @@ bool FolderExists(const std::string& strPath) {
     return IsFolder(strPath) && ::faccessat(AT_FDCWD, strPath.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
+bool EntryExists(const std::string& strPath) {
+    struct stat info {};
+    return ::lstat(strPath.c_str(), &info) == 0;
+}
+
 std::string HomeFolder() {
     std::string home = NonEmptyEnvironment("HOME");
     if (home.empty()) {

@@ -7,6 +7,8 @@
 //    loader asks before it opens the data file.
 //  - FolderExists: could the path be made the current folder? The Options
 //    dialog asks before it accepts a default folder.
+//  - EntryExists: is the name taken at all? Saving asks before it would
+//    write over something.
 //  - HomeFolder, DocumentsFolder: where a list-file dialog starts when the
 //    user chose no folder and no list file is open.
 //  - ProgramFolder, ProgramFilePath: where the program's own files (the
@@ -32,6 +34,12 @@ bool FileExists(const std::string& strPath);
 // opened. A relative path is taken from the current folder. False for the
 // empty path.
 bool FolderExists(const std::string& strPath);
+
+// True when strPath names an entry of any kind: a file (hidden or not), a
+// folder, a pipe, or a link, even a link whose target is missing, since
+// writing to that link would still create something the user did not name.
+// Links are not followed. False for the empty path and on any error.
+bool EntryExists(const std::string& strPath);
 
 // The user's home folder ($HOME, else the account's entry), without a
 // trailing "/"; "/" when neither names one.

@@ -17,7 +17,8 @@ namespace {
 
 constexpr char kSection[] = "Preferences";
 
-// First-start widths of the six visible results-list columns, in twips.
+// First-start widths of the six visible results-list columns, in twips: the
+// ColWidths default, also the width of a column the stored list lacks.
 constexpr char kDefaultColWidthsText[] = "480;1320;840;600;960;600";
 
 const std::string& EmptyText() {
@@ -76,6 +77,33 @@ std::string JoinWithSemicolons(const std::vector<std::string>& parts) {
     return text;
 }
 
+// The rules by which a stored text becomes a member's value and goes back.
+
+// Kept as it is.
+struct AsText {
+    static void Read(const std::string& text, std::string& value) { value = text; }
+    static std::string Write(const std::string& value) { return value; }
+};
+
+// WholeNumber of the member's type; written in decimal.
+struct AsWholeNumber {
+    template <typename T> static void Read(const std::string& text, T& value) {
+        value = WholeNumber<T>(text);
+    }
+    template <typename T> static std::string Write(T value) {
+        return std::to_string(static_cast<long long>(value));
+    }
+};
+
+// The texts between semicolons, each kept as it is, so that entries the
+// program does not use or would write differently go back unchanged.
+struct AsSemicolonList {
+    static void Read(const std::string& text, std::vector<std::string>& value) {
+        value = SplitAtSemicolons(text);
+    }
+    static std::string Write(const std::vector<std::string>& value) { return JoinWithSemicolons(value); }
+};
+
 uint8_t AtLeastTwo(uint8_t bytValue) { return bytValue < 2 ? uint8_t{2} : bytValue; }
 
 fwl::Registry ApplicationRegistry() {
@@ -86,6 +114,64 @@ fwl::Registry ApplicationRegistry() {
 }
 
 } // namespace
+
+struct Preferences::StoredValue {
+    const char* name;
+    const char* defaultText;
+    void (*read)(Preferences&, const std::string&);
+    std::string (*write)(const Preferences&);
+
+    static constexpr int kWholeMember = -1;
+
+    // A value held in Member (in its element Index for one of the
+    // recent-file places), read and written by Rule.
+    template <typename Rule, auto Member, int Index = kWholeMember>
+    static constexpr StoredValue Make(const char* name, const char* defaultText) {
+        return {name, defaultText,
+                [](Preferences& preferences, const std::string& text) {
+                    Rule::Read(text, Held<Member, Index>(preferences));
+                },
+                [](const Preferences& preferences) {
+                    return Rule::Write(Held<Member, Index>(preferences));
+                }};
+    }
+
+    template <auto Member, int Index> static auto& Held(auto& preferences) {
+        if constexpr (Index == kWholeMember)
+            return preferences.*Member;
+        else
+            return (preferences.*Member)[Index];
+    }
+};
+
+std::span<const Preferences::StoredValue> Preferences::StoredValues() {
+    using V = StoredValue;
+    using P = Preferences;
+    // In the order of the writes.
+    static constexpr StoredValue kValues[] = {
+        V::Make<AsText, &P::m_mru, 0>("MRU1", ""),
+        V::Make<AsText, &P::m_mru, 1>("MRU2", ""),
+        V::Make<AsText, &P::m_mru, 2>("MRU3", ""),
+        V::Make<AsText, &P::m_mru, 3>("MRU4", ""),
+        V::Make<AsWholeNumber, &P::m_windowState>("WindowState", ""),
+        V::Make<AsWholeNumber, &P::m_windowHeight>("WindowHeight", "6510"),
+        V::Make<AsWholeNumber, &P::m_windowWidth>("WindowWidth", "10290"),
+        V::Make<AsWholeNumber, &P::m_horizSizeBarLeft>("HorizSizeBarLeft", "4395"),
+        V::Make<AsText, &P::m_defaultDirectory>("DefaultDirectory", ""),
+        V::Make<AsSemicolonList, &P::m_colWidths>("ColWidths", kDefaultColWidthsText),
+        V::Make<AsText, &P::m_lastCategory>("LastCategory", ""),
+        V::Make<AsText, &P::m_lastFromUnit>("LastFromUnit", ""),
+        // The to-unit's name in the settings has always been LastFromTo.
+        V::Make<AsText, &P::m_lastToUnit>("LastFromTo", ""),
+        V::Make<AsWholeNumber, &P::m_useSciBig>("UseSciBig", "6"),
+        V::Make<AsWholeNumber, &P::m_useSciSmall>("UseSciSmall", "4"),
+        V::Make<AsWholeNumber, &P::m_decPlacesValue>("DecPlacesValue", "3"),
+        V::Make<AsWholeNumber, &P::m_decPlacesResult>("DecPlacesResult", "3"),
+        V::Make<AsWholeNumber, &P::m_decPlacesFactor>("DecPlacesFactor", "5"),
+        V::Make<AsWholeNumber, &P::m_decPlacesOffset>("DecPlacesOffset", "3"),
+    };
+    return kValues;
+}
 
 int32_t Preferences::ColWidth(uint8_t bytIndex) const {
     return WholeNumber<int32_t>(bytIndex < m_colWidths.size() ? m_colWidths[bytIndex]
@@ -107,27 +193,8 @@ void Preferences::SetUseSciSmall(uint8_t bytNewValue) { m_useSciSmall = AtLeastT
 
 void Preferences::ReadApplicationPreferences() {
     fwl::Registry objRegistry = ApplicationRegistry();
-    auto read = [&objRegistry](const char* strName, const char* strDefault) {
-        return objRegistry.GetKey(kSection, strName, strDefault);
-    };
-
-    for (std::size_t i = 0; i < m_mru.size(); ++i)
-        m_mru[i] = read(("MRU" + std::to_string(i + 1)).c_str(), "");
-    m_windowState = WholeNumber<int16_t>(read("WindowState", ""));
-    m_windowHeight = WholeNumber<int32_t>(read("WindowHeight", "6510"));
-    m_windowWidth = WholeNumber<int32_t>(read("WindowWidth", "10290"));
-    m_defaultDirectory = read("DefaultDirectory", "");
-    m_colWidths = SplitAtSemicolons(read("ColWidths", kDefaultColWidthsText));
-    m_horizSizeBarLeft = WholeNumber<int32_t>(read("HorizSizeBarLeft", "4395"));
-    m_lastCategory = read("LastCategory", "");
-    m_lastFromUnit = read("LastFromUnit", "");
-    m_lastToUnit = read("LastFromTo", "");
-    m_useSciBig = WholeNumber<uint8_t>(read("UseSciBig", "6"));
-    m_useSciSmall = WholeNumber<uint8_t>(read("UseSciSmall", "4"));
-    m_decPlacesValue = WholeNumber<uint8_t>(read("DecPlacesValue", "3"));
-    m_decPlacesResult = WholeNumber<uint8_t>(read("DecPlacesResult", "3"));
-    m_decPlacesFactor = WholeNumber<uint8_t>(read("DecPlacesFactor", "5"));
-    m_decPlacesOffset = WholeNumber<uint8_t>(read("DecPlacesOffset", "3"));
+    for (const StoredValue& value : StoredValues())
+        value.read(*this, objRegistry.GetKey(kSection, value.name, value.defaultText));
 
     const fwl::SettingsReadReport report = fwl::LastSettingsRead();
     m_settingsSkipped = report.blnSkippedLines;
@@ -135,30 +202,11 @@ void Preferences::ReadApplicationPreferences() {
 }
 
 std::vector<std::pair<std::string, std::string>> Preferences::ValuesToStore() const {
-    auto number = [](auto value) {
-        return std::to_string(static_cast<long long>(value));
-    };
-    return {
-        {"MRU1", m_mru[0]},
-        {"MRU2", m_mru[1]},
-        {"MRU3", m_mru[2]},
-        {"MRU4", m_mru[3]},
-        {"WindowState", number(m_windowState)},
-        {"WindowHeight", number(m_windowHeight)},
-        {"WindowWidth", number(m_windowWidth)},
-        {"HorizSizeBarLeft", number(m_horizSizeBarLeft)},
-        {"DefaultDirectory", m_defaultDirectory},
-        {"ColWidths", JoinWithSemicolons(m_colWidths)},
-        {"LastCategory", m_lastCategory},
-        {"LastFromUnit", m_lastFromUnit},
-        {"LastFromTo", m_lastToUnit},
-        {"UseSciBig", number(m_useSciBig)},
-        {"UseSciSmall", number(m_useSciSmall)},
-        {"DecPlacesValue", number(m_decPlacesValue)},
-        {"DecPlacesResult", number(m_decPlacesResult)},
-        {"DecPlacesFactor", number(m_decPlacesFactor)},
-        {"DecPlacesOffset", number(m_decPlacesOffset)},
-    };
+    std::vector<std::pair<std::string, std::string>> values;
+    values.reserve(StoredValues().size());
+    for (const StoredValue& value : StoredValues())
+        values.emplace_back(value.name, value.write(*this));
+    return values;
 }
 
 void Preferences::UpdateApplicationPreferences() const {

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,13 @@ public:
     std::vector<std::pair<std::string, std::string>> ValuesToStore() const;
 
 private:
+    // One stored value: its name, its first-start text, and how the text is
+    // read into its member and written back from it.
+    struct StoredValue;
+    // Every stored value once, in the order they are written; reading and
+    // writing both walk this table.
+    static std::span<const StoredValue> StoredValues();
+
     void AddRecentFile(const std::string& strPath);
 
     std::array<std::string, 4> m_mru;

@@ -84,6 +84,26 @@ TEST_F(PathFunctionsTest, FileExistsWithARelativePath) {
     std::filesystem::current_path(before);
 }
 
+// Saving asks before it writes over any of these, so each must count as
+// taken, the ones FileExists turns down included.
+TEST_F(PathFunctionsTest, EntryExistsForAnyKindOfEntry) {
+    struct Row {
+        const char* path; // below the scratch folder
+        bool exists;
+    };
+    const Row rows[] =
+        {
+            {"dir/data.txt", true},     {"dir/.hidden", true},
+            {"dir/sub", true},          {"dir/link.txt", true},
+            {"dir/dangling.txt", true}, // writing through it would create dir/gone.txt
+            {"dir/gone.txt", false},    {"dir/data.txt/x", false},
+            {"dir/*.txt", false}, // no wildcards: only an entry of that very name
+        };
+    for (const Row& row : rows)
+        EXPECT_EQ(EntryExists(Scratch(row.path)), row.exists) << row.path;
+    EXPECT_FALSE(EntryExists(""));
+}
+
 TEST_F(PathFunctionsTest, FolderExistsLeavesTheCurrentFolderAsItWas) {
     struct Row {
         std::string path;

@@ -1,10 +1,9 @@
 #include "ui/list/list_commands.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
 #include "app/list_file.h"
+#include "app/path_functions.h"
 #include "app/preferences.h"
 #include "ui/list/list_file_rows.h"
 #include "ui/platform/file_dialog.h"
@@ -12,18 +11,10 @@
 #include "ui/platform/message_box.h"
 
 namespace brisko::ui {
-namespace {
-
-bool PathExists(const std::string& strPath) {
-    struct stat info {};
-    return ::lstat(strPath.c_str(), &info) == 0;
-}
-
-} // namespace
 
 std::string ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) {
     std::string name = ToLocal8Bit(ShowFileDialog(parent, request));
-    if (!name.empty() && PathExists(name)) {
+    if (!name.empty() && EntryExists(name)) {
         const MessageAnswer answer =
             ShowMessage(parent, FromLocal8Bit(name) + QStringLiteral(" already exists.  Overwrite?"),
                         MessageIcon::Question, MessageButtons::YesNo);

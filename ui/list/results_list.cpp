@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -29,16 +30,18 @@ namespace {
 const QString kListFullMessage =
     QStringLiteral("The list is full: it holds at most %1 rows.").arg(kMaxListRows);
 
-// Paints the drop target of a row drag as a selected row.
+// Paints the drop target of a row drag as a selected row. The list is held
+// weakly: a view may keep and use its delegate after the list is gone, and
+// then no row is a drop target.
 class DropHighlightDelegate : public QStyledItemDelegate {
 public:
-    DropHighlightDelegate(const int& dropTarget, QObject* parent)
+    DropHighlightDelegate(const ResultsList* list, QObject* parent)
         : QStyledItemDelegate(parent)
-        , m_dropTarget(dropTarget) {}
+        , m_list(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (index.row() != m_dropTarget) {
+        if (!m_list || index.row() != m_list->DropTargetRow()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -48,7 +51,7 @@ public:
     }
 
 private:
-    const int& m_dropTarget;
+    QPointer<const ResultsList> m_list;
 };
 
 // The text of a number read back, formatted anew; unchanged when it does
@@ -69,6 +72,20 @@ QString WithKey(const QString& caption, const QKeySequence& key) {
 
 } // namespace
 
+ResultsModel::Row NumberedRow(int number, const QString& strCategory, const QString& strValue,
+                              const QString& strUnitFrom, const QString& strResult,
+                              const QString& strUnitTo) {
+    ResultsModel::Row row;
+    row[ResultsModel::NumberColumn] = QString::number(number);
+    row[ResultsModel::CategoryColumn] = strCategory;
+    row[ResultsModel::ValueColumn] = strValue;
+    row[ResultsModel::UnitFromColumn] = strUnitFrom;
+    row[ResultsModel::ResultColumn] = strResult;
+    row[ResultsModel::UnitToColumn] = strUnitTo;
+    row[ResultsModel::SortColumn] = SortKey(number);
+    return row;
+}
+
 QString RowText(const ResultsModel::Row& row) {
     QStringList cells;
     for (int column = 0; column < ResultsModel::VisibleColumnCount; ++column) {
@@ -87,7 +104,7 @@ ResultsList::ResultsList(QTreeView* lvwResults, QPushButton* cmdMoveUp, QPushBut
     , m_view(lvwResults)
     , m_viewport(lvwResults->viewport())
     , m_model(new ResultsModel(this)) {
-    m_view->setItemDelegate(new DropHighlightDelegate(m_dropTarget, this));
+    m_view->setItemDelegate(new DropHighlightDelegate(this, this));
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);
     CreateContextMenu();
@@ -159,8 +176,6 @@ std::optional<QString> ResultsList::SelectedNumber() const {
     return m_model->RowAt(row)[ResultsModel::NumberColumn];
 }
 
-int ResultsList::NextRowNumber() { return ++m_intRowCount; }
-
 bool ResultsList::AddListEntry(const QString& strCategory, const QString& strValue,
                                const QString& strUnitFrom, const QString& strResult,
                                const QString& strUnitTo) {
@@ -168,16 +183,8 @@ bool ResultsList::AddListEntry(const QString& strCategory, const QString& strVal
         ShowMessage(m_view->window(), kListFullMessage, MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
-    const int number = NextRowNumber();
-    ResultsModel::Row row;
-    row[ResultsModel::NumberColumn] = QString::number(number);
-    row[ResultsModel::CategoryColumn] = strCategory;
-    row[ResultsModel::ValueColumn] = strValue;
-    row[ResultsModel::UnitFromColumn] = strUnitFrom;
-    row[ResultsModel::ResultColumn] = strResult;
-    row[ResultsModel::UnitToColumn] = strUnitTo;
-    row[ResultsModel::SortColumn] = SortKey(number);
-    m_model->AppendRow(row);
+    const int number = ++m_intRowCount;
+    m_model->AppendRow(NumberedRow(number, strCategory, strValue, strUnitFrom, strResult, strUnitTo));
     m_blnListChanged = true;
     return true;
 }

@@ -36,6 +36,11 @@ class QTreeView;
 
 namespace brisko::ui {
 
+// A new row numbered number, with the "Sort" text that number gives: what
+// the list appends for a conversion.
+ResultsModel::Row NumberedRow(int number, const QString& strCategory, const QString& strValue,
+                              const QString& strUnitFrom, const QString& strResult, const QString& strUnitTo);
+
 // A row as one line of text: the six visible columns, a tab between them. A
 // tab or line break inside a text becomes a space, so that the line stays
 // one row of six cells.
@@ -74,8 +79,6 @@ public:
     int SelectedRow() const;
     void SelectRow(int row);
 
-    // Adds 1 to the row count and returns it.
-    int NextRowNumber();
     // Appends one row and marks the list changed. A full list refuses the
     // row with an information message and returns false.
     bool AddListEntry(const QString& strCategory, const QString& strValue, const QString& strUnitFrom,

@@ -420,8 +420,6 @@ void frmMain::ArrangeForClientSize() {
                           PixelsToTwipsY(m_client->height()) + kLayoutChromeHeight);
 }
 
-int frmMain::NextRowNumber() { return m_list->NextRowNumber(); }
-
 bool frmMain::AddListEntry(const QString& strValue, const QString& strResult) {
     return m_list->AddListEntry(m_panel->cboCategory->Text(), strValue, m_panel->cboUnitFrom->Text(),
                                 strResult, m_panel->cboUnitTo->Text());

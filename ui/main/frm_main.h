@@ -75,7 +75,6 @@ public:
     // Appends a row with the panel's category and units and these value and
     // result texts; false when the full list refused it (with a message).
     bool AddListEntry(const QString& strValue, const QString& strResult);
-    int NextRowNumber();
     // Reformats every row (blnAll) or the selected row to new display
     // settings; see ResultsList::FormatList.
     void FormatList(bool blnAll, uint8_t bytDecPlacesValue, uint8_t bytDecPlacesResult, uint8_t bytUseSciBig,

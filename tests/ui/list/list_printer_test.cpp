@@ -105,8 +105,9 @@ QImage PreviewedFirstPage(QPrintPreviewDialog& dialog) {
 std::vector<Row> RowsOfOneWordTexts(int count) {
     std::vector<Row> rows;
     for (int i = 1; i <= count; ++i)
-        rows.push_back(MakeRow(i, QStringLiteral("Length"), QString::number(i * 2), QStringLiteral("foot"),
-                               QString::number(i * 0.6096), QStringLiteral("meter")));
+        rows.push_back(NumberedRow(i, QStringLiteral("Length"), QString::number(i * 2),
+                                   QStringLiteral("foot"), QString::number(i * 0.6096),
+                                   QStringLiteral("meter")));
     return rows;
 }
 
@@ -269,10 +270,10 @@ TEST_F(ListPrinterTest, NamesBeyondAsciiPrintAsShown) {
     const QString pdf = Pdf("symbols.pdf");
     const auto printer = PdfPrinter(pdf);
     const std::vector<Row> rows = {
-        MakeRow(1, QStringLiteral("Temperature"), QStringLiteral("100"), QStringLiteral("\u00B0C"),
-                QStringLiteral("212"), QStringLiteral("\u00B0F")),
-        MakeRow(2, QStringLiteral("Length"), QStringLiteral("1"), QStringLiteral("\u00B5m"),
-                QStringLiteral("10,000"), QStringLiteral("\u00C5")),
+        NumberedRow(1, QStringLiteral("Temperature"), QStringLiteral("100"), QStringLiteral("\u00B0C"),
+                    QStringLiteral("212"), QStringLiteral("\u00B0F")),
+        NumberedRow(2, QStringLiteral("Length"), QStringLiteral("1"), QStringLiteral("\u00B5m"),
+                    QStringLiteral("10,000"), QStringLiteral("\u00C5")),
     };
     ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
 

@@ -20,38 +20,27 @@
 #include "tests/app/file_test_support.h"
 #include "ui/list/list_file_rows.h"
 #include "ui/list/list_numbering.h"
+#include "ui/list/results_list.h"
 #include "ui/list/results_model.h"
 
 namespace brisko::ui::testing {
 
-inline ResultsModel::Row MakeRow(int number, const QString& category, const QString& value,
-                                 const QString& unitFrom, const QString& result, const QString& unitTo) {
-    ResultsModel::Row row;
-    row[ResultsModel::NumberColumn] = QString::number(number);
-    row[ResultsModel::CategoryColumn] = category;
-    row[ResultsModel::ValueColumn] = value;
-    row[ResultsModel::UnitFromColumn] = unitFrom;
-    row[ResultsModel::ResultColumn] = result;
-    row[ResultsModel::UnitToColumn] = unitTo;
-    row[ResultsModel::SortColumn] = SortKey(row[ResultsModel::NumberColumn]);
-    return row;
-}
-
 inline std::vector<ResultsModel::Row> ThreeRows() {
-    return {MakeRow(1, QStringLiteral("Length"), QStringLiteral("1,000.5"), QStringLiteral("foot"),
-                    QStringLiteral("304.95"), QStringLiteral("meter")),
-            MakeRow(2, QStringLiteral("Temperature"), QStringLiteral(" 1e3"), QStringLiteral("Celsius"),
-                    QStringLiteral("1.83E+03"), QStringLiteral("Fahrenheit")),
-            MakeRow(3, QStringLiteral("Länge"), QStringLiteral("2"), QStringLiteral("Fuß"), QString(),
-                    QStringLiteral("µm"))};
+    return {NumberedRow(1, QStringLiteral("Length"), QStringLiteral("1,000.5"), QStringLiteral("foot"),
+                        QStringLiteral("304.95"), QStringLiteral("meter")),
+            NumberedRow(2, QStringLiteral("Temperature"), QStringLiteral(" 1e3"), QStringLiteral("Celsius"),
+                        QStringLiteral("1.83E+03"), QStringLiteral("Fahrenheit")),
+            NumberedRow(3, QStringLiteral("Länge"), QStringLiteral("2"), QStringLiteral("Fuß"), QString(),
+                        QStringLiteral("µm"))};
 }
 
 inline std::vector<ResultsModel::Row> ManyRows(int count) {
     std::vector<ResultsModel::Row> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i)
-        rows.push_back(MakeRow(i, QStringLiteral("Length"), QString::number(i * 1.5), QStringLiteral("foot"),
-                               QString::number(i * 0.4572), QStringLiteral("meter")));
+        rows.push_back(NumberedRow(i, QStringLiteral("Length"), QString::number(i * 1.5),
+                                   QStringLiteral("foot"), QString::number(i * 0.4572),
+                                   QStringLiteral("meter")));
     return rows;
 }
 

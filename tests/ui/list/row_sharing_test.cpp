@@ -90,8 +90,8 @@ TEST_F(RowSharingTest, CtrlCWithoutASelectedRowLeavesTheClipboard) {
 }
 
 TEST_F(RowSharingTest, TabsAndLineBreaksInATextBecomeSpaces) {
-    List().AppendRows({MakeRow(4, QStringLiteral("Two\tparts"), QStringLiteral("5"), QStringLiteral("a\r\nb"),
-                               QStringLiteral("6"), QStringLiteral("c\nd"))});
+    List().AppendRows({NumberedRow(4, QStringLiteral("Two\tparts"), QStringLiteral("5"),
+                                   QStringLiteral("a\r\nb"), QStringLiteral("6"), QStringLiteral("c\nd"))});
     QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(3));
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), QStringLiteral("4\tTwo parts\t5\ta  b\t6\tc d"));
