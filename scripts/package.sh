@@ -37,6 +37,12 @@ else
     tar -C "$root" --exclude=./build -cf - . | tar -xf - -C "$source_dir"
 fi
 
+# ccache may speed the build up, but with a base folder it records relative
+# source paths in the debugging information, so the packages would differ
+# from a build without it; without one, what it gives back is what the
+# compiler gives.
+unset CCACHE_BASEDIR
+
 rm -f "$out"/*.deb "$out"/*.buildinfo "$out"/*.changes "$out"/*.dsc "$out"/*.tar.*
 (cd "$source_dir" && dpkg-checkbuilddeps && dpkg-buildpackage -us -uc)
 ls "$out"/*.deb | grep -v -- '-dbgsym_'

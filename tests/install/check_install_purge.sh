@@ -37,7 +37,15 @@ if dpkg -l "${ours[@]}" 2>/dev/null | grep -q '^[a-z][a-z] '; then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+brought=
+# A failed check purges what it installed, so that the next run starts from
+# the same machine.
+cleanup() {
+    # shellcheck disable=SC2086 # one package a word
+    [ -z "$brought" ] || "${apt[@]}" purge $brought >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -q)
 
 # Everything on the system side of the file system, apt's and dpkg's own
@@ -48,7 +56,7 @@ snapshot() {
         \( -path /var/lib/dpkg -o -path /var/lib/apt -o -path /var/lib/systemd \) -prune -o -printf '%y %p\n' |
         sort
 }
-installed_packages() { dpkg-query -W -f '${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" {print $2}' | sort; }
+installed_packages() { dpkg-query -W -f '${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" {print $2}' | sort; }
 bsk_type() {
     touch "$work/list.bsk"
     XDG_DATA_DIRS=/usr/local/share:/usr/share HOME=$work/home xdg-mime query filetype "$work/list.bsk"
@@ -64,7 +72,7 @@ installed_packages >"$work/packages.installed"
 brought=$(comm -13 "$work/packages.before" "$work/packages.installed")
 echo "apt installed: $(tr '\n' ' ' <<<"$brought")"
 for package in brisko libfwlunitconverter1 libfwlregistry1; do
-    grep -qx "$package:$(dpkg --print-architecture)" <<<"$brought" || fail "$package was not installed"
+    grep -qx "$package" <<<"$brought" || fail "$package was not installed"
 done
 grep -q '^libfwl-dev' <<<"$brought" && fail "the runtime packages brought libfwl-dev in"
 [ "$(bsk_type)" = application/x-brisko-list ] || fail ".bsk is $(bsk_type) once installed"
@@ -72,6 +80,8 @@ grep -q '^libfwl-dev' <<<"$brought" && fail "the runtime packages brought libfwl
 
 # shellcheck disable=SC2086 # one package a word
 "${apt[@]}" purge $brought >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt purge failed"; }
+purged=$brought
+brought=
 
 installed_packages >"$work/packages.after"
 if ! diff "$work/packages.before" "$work/packages.after" >&2; then
@@ -85,4 +95,4 @@ if ! diff "$work/files.before" "$work/files.after" >&2; then
     fail "the file system differs from before the install (< before, > after)"
 fi
 [ "$(bsk_type)" = text/plain ] || fail ".bsk is $(bsk_type) after the purge, not text/plain"
-echo "Installed and purged without a trace: $(tr '\n' ' ' <<<"$brought")"
+echo "Installed and purged without a trace: $(tr '\n' ' ' <<<"$purged")"
