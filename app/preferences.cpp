@@ -169,6 +169,7 @@ std::span<const Preferences::StoredValue> Preferences::StoredValues() {
         V::Make<AsWholeNumber, &P::m_decPlacesResult>("DecPlacesResult", "3"),
         V::Make<AsWholeNumber, &P::m_decPlacesFactor>("DecPlacesFactor", "5"),
         V::Make<AsWholeNumber, &P::m_decPlacesOffset>("DecPlacesOffset", "3"),
+        V::Make<AsWholeNumber, &P::m_exportFileType>("ExportFileType", "0"),
     };
     return kValues;
 }

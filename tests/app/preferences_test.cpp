@@ -308,6 +308,7 @@ TEST_F(PreferencesTest, UpdateWritesEveryValueInOrderUnderTheBriskoKey) {
     preferences.SetDecPlacesResult(6);
     preferences.SetDecPlacesFactor(7);
     preferences.SetDecPlacesOffset(2);
+    preferences.SetExportFileType(2);
     preferences.SetDataVersion("not stored");
     preferences.UpdateApplicationPreferences();
 
@@ -331,6 +332,7 @@ TEST_F(PreferencesTest, UpdateWritesEveryValueInOrderUnderTheBriskoKey) {
         {"DecPlacesResult", "6"},
         {"DecPlacesFactor", "7"},
         {"DecPlacesOffset", "2"},
+        {"ExportFileType", "2"},
     };
     EXPECT_EQ(preferences.ValuesToStore(), expected);
     for (const auto& [name, text] : expected)

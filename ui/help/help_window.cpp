@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "help/reader/html_help_sitemap.h"
+#include "ui/help/help_accessibility.h"
 #include "ui/help/help_theme.h"
 #include "ui/platform/local_text.h"
 
@@ -99,6 +100,7 @@ private:
 
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window) {
+    InstallHelpAccessibility();
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(kDefaultTitle);
     // Help open on its own never keeps the program running.
@@ -122,6 +124,8 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_contents->setObjectName(QStringLiteral("tvwContents"));
     m_contents->setHeaderHidden(true);
     m_contents->setAccessibleName(QStringLiteral("Table of contents"));
+    // The header is hidden, yet assistive tools read its column name.
+    m_contents->setHeaderLabel(m_contents->accessibleName());
 
     auto* indexPage = new QWidget(this);
     m_indexFind = new QLineEdit(indexPage);
@@ -133,6 +137,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_index->setHeaderHidden(true);
     m_index->setRootIsDecorated(true);
     m_index->setAccessibleName(QStringLiteral("Index keywords"));
+    m_index->setHeaderLabel(m_index->accessibleName());
     m_display = new QPushButton(QStringLiteral("&Display"), indexPage);
     m_display->setObjectName(QStringLiteral("cmdDisplay"));
     m_display->setAccessibleName(QStringLiteral("Display"));
@@ -154,6 +159,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
+    splitter->handle(1)->setAccessibleName(QStringLiteral("Divider between navigation and topic"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_back);

@@ -12,7 +12,7 @@
 
 namespace brisko::ui {
 
-std::string ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) {
+std::string ChooseFileToSave(QWidget* parent, FileDialogRequest& request) {
     std::string name = ToLocal8Bit(ShowFileDialog(parent, request));
     if (!name.empty() && EntryExists(name)) {
         const MessageAnswer answer =

@@ -240,7 +240,7 @@ void frmMain::WireListCommands() {
             [this] { SaveList(m_preferences.DataFile(), false); });
     connect(m_menu.mnuFileSaveAs, &QAction::triggered, this, [this] { m_listCommands->SaveListAs(); });
     connect(m_menu.mnuFileExport, &QAction::triggered, this,
-            [this] { ExportList(this, m_preferences.DefaultDirectory(), m_list->Model()); });
+            [this] { ExportList(this, m_preferences, m_list->Model()); });
     connect(m_menu.mnuFilePrint, &QAction::triggered, this, &frmMain::PrintList);
     connect(m_menu.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::PreviewList);
     for (int i = 1; i <= 4; ++i) {

@@ -19,7 +19,7 @@ FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter) {
     return std::exchange(Presenter(), std::move(presenter));
 }
 
-QString ShowFileDialog(QWidget* parent, const FileDialogRequest& request) {
+QString ShowFileDialog(QWidget* parent, FileDialogRequest& request) {
     if (Presenter())
         return Presenter()(parent, request);
     return ShowQtFileDialog(parent, request);
@@ -46,9 +46,12 @@ QString ToQtFilter(const QString& strFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
+QString ShowQtFileDialog(QWidget* parent, FileDialogRequest& request) {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(ToQtFilter(request.strFilter));
+    const QStringList filters = ToQtFilter(request.strFilter).split(QStringLiteral(";;"));
+    dialog.setNameFilters(filters);
+    if (request.intFilterIndex >= 1 && request.intFilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.intFilterIndex - 1]);
     dialog.setDirectory(request.strInitialDir);
     dialog.setDefaultSuffix(request.strDefaultExt);
     if (request.blnSave) {
@@ -62,6 +65,9 @@ QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
     dialog.selectFile(QString());
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    const qsizetype chosenFilter = filters.indexOf(dialog.selectedNameFilter());
+    if (chosenFilter >= 0)
+        request.intFilterIndex = static_cast<int>(chosenFilter) + 1;
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
 }
