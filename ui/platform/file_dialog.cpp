@@ -2,8 +2,11 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include <utility>
+
+#include "ui/platform/local_text.h"
 
 namespace brisko::ui {
 namespace {
@@ -46,7 +49,10 @@ QString ToQtFilter(const QString& strFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
+namespace {
+
+// The URL of the file chosen in the real dialog; empty when cancelled.
+QUrl RunQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent);
     dialog.setNameFilter(ToQtFilter(request.strFilter));
     dialog.setDirectory(request.strInitialDir);
@@ -62,8 +68,20 @@ QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
     dialog.selectFile(QString());
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    const QList<QUrl> chosen = dialog.selectedUrls();
+    return chosen.isEmpty() ? QUrl() : chosen.first();
+}
+
+} // namespace
+
+QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    return RunQtFileDialog(parent, request).toLocalFile();
+}
+
+std::string ChooseFileName(QWidget* parent, const FileDialogRequest& request) {
+    if (Presenter())
+        return ToFileName(Presenter()(parent, request));
+    return FileNameOfUrl(RunQtFileDialog(parent, request));
 }
 
 } // namespace brisko::ui

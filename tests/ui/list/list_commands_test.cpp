@@ -301,6 +301,16 @@ TEST_F(ListCommandsTest, AFileReadInPartIsNotSavedOver) {
         {"a line longer than the most",
          "1;Length;1;foot;0.3048;" + std::string(5000, 'm') + "\r\n2;Mass;1;lb;0.45;kg\r\n", 2,
          "1 line was longer than 4096 bytes and cut to that length."},
+        {"a note and a short line left out, and fields after the sixth",
+         "1;Length;1;metre;3.28;foot\r\nimportant note line\r\n2;a;b;c;d\r\n\r\n"
+         "3;Length;1;metre;3.28;foot;EXTRA;MORE\r\n",
+         2,
+         "2 lines had fewer than six fields and were left out.\r1 line had fields after the sixth; they "
+         "were left out."},
+        {"a line that is not UTF-8", "1;L\xC3\xA4nge;1;metre;3.28;foot\r\n2;x\xFFy;1;a;b;c\r\n", 2,
+         "1 line was not UTF-8 and was read as Windows-1252."},
+        {"a line that grows when renumbered", ";a;b;c;d;" + std::string(4087, 'e') + "\r\n", 1,
+         "1 line grew past 4096 bytes when renumbered or brought to UTF-8, and was cut to that length."},
     };
     const std::string current = Path("current.bsk");
     for (const auto& c : cases) {
