@@ -300,7 +300,9 @@ TEST_F(ListFileTest, Utf16FilesAreReadAndOtherZeroBytesRefused) {
         EXPECT_FALSE(read.ReadInPart());
     }
     const std::string lone = Path("lone.bsk");
-    WriteBytes(lone, Utf16(u"1;a;b;c;d;\xD800" u"e\r\n", true, true));
+    WriteBytes(lone, Utf16(u"1;a;b;c;d;\xD800"
+                           u"e\r\n",
+                           true, true));
     const ListReadResult replaced = ReadListFile(lone);
     ASSERT_TRUE(replaced.blnOk);
     EXPECT_EQ(replaced.rows, std::vector<Row>{MakeRow(1, "a", "b", "c", "d",

@@ -365,8 +365,9 @@ TEST_F(ListCommandsTest, OpeningANamedPipeNeitherWaitsNorChangesTheList) {
     EXPECT_EQ(outcome, "rows 3 # Unable to read the list file " + fifo + ".\rIs a named pipe.");
 }
 
-// A list file in the Western 8-bit code page shows its signs and is saved
-// as UTF-8; a field that starts with U+FEFF keeps it through a save.
+// A list file in the Western 8-bit code page shows its signs, says it was
+// read that way, and is saved as UTF-8; a field that starts with U+FEFF
+// keeps it through a save.
 TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
     struct Case {
         const char* name;
@@ -374,6 +375,7 @@ TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
         QString category;
         QString unitFrom;
         std::string saved;
+        bool eightBit = false;
     };
     const Case cases[] = {
         {"8-bit signs",
@@ -381,7 +383,8 @@ TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
          "C;68;\xB5m\r\n",
          QStringLiteral("Temperature"), QStringLiteral("°C"),
          "1;Temperature;20;\xC2\xB0"
-         "C;68;\xC2\xB5m\r\n"},
+         "C;68;\xC2\xB5m\r\n",
+         true},
         {"marks at the start of fields",
          "1;\xEF\xBB\xBF\xEF\xBB\xBFLength;1;\xEF\xBB\xBF"
          "foot;2;m\r\n",
@@ -395,8 +398,15 @@ TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
         SCOPED_TRACE(c.name);
         const std::string file = Path("signs.bsk");
         WriteBytes(file, c.bytes);
+        messages.clear();
         commands.OpenList(file);
-        EXPECT_TRUE(messages.empty());
+        if (c.eightBit) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.contains(
+                QStringLiteral("1 line was not UTF-8 and was read as Windows-1252.")));
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
         ASSERT_EQ(list.rows.size(), 1u);
         EXPECT_EQ(list.rows[0][ResultsModel::CategoryColumn], c.category);
         EXPECT_EQ(list.rows[0][ResultsModel::UnitFromColumn], c.unitFrom);
