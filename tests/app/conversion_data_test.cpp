@@ -281,6 +281,23 @@ TEST_F(ConversionDataTest, FilesOverTheSizeBoundGiveFalseInBoundedMemory) {
 #endif
 }
 
+// A file just over the bound gets the warning although it starts with a
+// good record: what follows it (blank lines here) is never read.
+TEST_F(ConversionDataTest, AFileJustOverTheSizeBoundGivesFalse) {
+    const std::string path = Scratch("padded.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Length,meter,foot,3.2808399\r\n";
+        const std::string blank(4000, ' ');
+        for (std::uint64_t written = 0; written <= kMaxDataFileBytes; written += blank.size() + 2)
+            out << blank << "\r\n";
+    }
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    EXPECT_FALSE(LoadConversionData(path, converter, preferences));
+    std::filesystem::remove(path);
+}
+
 // A line longer than kMaxDataLineBytes is no record: it is left out, and
 // the records around it are read.
 TEST_F(ConversionDataTest, AnOverlongLineIsLeftOut) {
