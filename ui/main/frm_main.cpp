@@ -82,7 +82,7 @@ frmMain::frmMain(Preferences& preferences, fwl::UnitConverter& converter, QWidge
     RegisterDropTargets();
     // A list file dropped from a file manager opens as File > Open opens it.
     AcceptFileDrops(this, QString::fromLatin1(kListFileExtension),
-                    [this](const QString& path) { OpenList(ToLocal8Bit(path)); });
+                    [this](const std::string& path) { OpenList(path); });
     resize(TwipsSize(kDesignClientWidth, kDesignClientHeight));
 }
 

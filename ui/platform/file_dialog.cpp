@@ -2,8 +2,11 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include <utility>
+
+#include "ui/platform/local_text.h"
 
 namespace brisko::ui {
 namespace {
@@ -46,7 +49,11 @@ QString ToQtFilter(const QString& strFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString ShowQtFileDialog(QWidget* parent, FileDialogRequest& request) {
+namespace {
+
+// The URL of the file chosen in the real dialog, empty when cancelled; the
+// filter chosen goes back into the request.
+QUrl RunQtFileDialog(QWidget* parent, FileDialogRequest& request) {
     QFileDialog dialog(parent);
     const QStringList filters = ToQtFilter(request.strFilter).split(QStringLiteral(";;"));
     dialog.setNameFilters(filters);
@@ -68,8 +75,20 @@ QString ShowQtFileDialog(QWidget* parent, FileDialogRequest& request) {
     const qsizetype chosenFilter = filters.indexOf(dialog.selectedNameFilter());
     if (chosenFilter >= 0)
         request.intFilterIndex = static_cast<int>(chosenFilter) + 1;
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    const QList<QUrl> chosen = dialog.selectedUrls();
+    return chosen.isEmpty() ? QUrl() : chosen.first();
+}
+
+} // namespace
+
+QString ShowQtFileDialog(QWidget* parent, FileDialogRequest& request) {
+    return RunQtFileDialog(parent, request).toLocalFile();
+}
+
+std::string ChooseFileName(QWidget* parent, FileDialogRequest& request) {
+    if (Presenter())
+        return ToFileName(Presenter()(parent, request));
+    return FileNameOfUrl(RunQtFileDialog(parent, request));
 }
 
 } // namespace brisko::ui

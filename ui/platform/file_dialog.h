@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -30,6 +31,10 @@ struct FileDialogRequest {
 using FileDialogPresenter = std::function<QString(QWidget* parent, FileDialogRequest& request)>;
 
 QString ShowFileDialog(QWidget* parent, FileDialogRequest& request);
+
+// As ShowFileDialog, the path chosen as the file name's bytes, which need
+// not be UTF-8: the real dialog's choice is taken from its URL.
+std::string ChooseFileName(QWidget* parent, FileDialogRequest& request);
 
 // Replaces the presenter; an empty function restores the real dialog.
 // Returns the presenter that was in use.
