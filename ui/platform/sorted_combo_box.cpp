@@ -170,6 +170,17 @@ void SortedComboBox::showPopup() {
     QComboBox::showPopup();
 }
 
+void SortedComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    // Entered by the keyboard, the whole text is selected with the caret at
+    // its end, which scrolls a long name to its end. The same selection with
+    // the caret at the start shows the name from its beginning.
+    QLineEdit* edit = lineEdit();
+    const auto size = static_cast<int>(edit->text().size());
+    if (size > 0 && edit->selectedText().size() == size)
+        edit->setSelection(size, -size);
+}
+
 void SortedComboBox::focusOutEvent(QFocusEvent* event) {
     m_losingFocus = true;
     QComboBox::focusOutEvent(event);

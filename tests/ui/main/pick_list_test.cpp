@@ -179,6 +179,15 @@ TEST_F(PickListTest, ASetOrPickedUnitShowsFromItsStart) {
         expectShownFromStart(Panel().cboUnitTo, inHg);
     }
     {
+        SCOPED_TRACE("entered with Tab: all selected, read from the start");
+        ASSERT_EQ(QApplication::focusWidget(), Panel().cboCategory);
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Panel().cboUnitFrom);
+        expectShownFromStart(Panel().cboUnitFrom, psi);
+        EXPECT_EQ(Panel().cboUnitFrom->SelStart(), 0);
+        EXPECT_EQ(Panel().cboUnitFrom->SelLength(), psi.size());
+    }
+    {
         SCOPED_TRACE("picked with the mouse from the drop-down list");
         SortedComboBox* box = Panel().cboUnitTo;
         Focus(box);
