@@ -362,7 +362,7 @@ TEST_F(ListWindowTest, CtrlPPrintsAtTheListsColumnWidthsWithoutAQuestion) {
     const auto pages = ReadPdf(pdf);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].size(), 4u * kPrintedColumns);
-    const PrintColumns x = ColumnLeftEdges({480, 3000, 840, 600, 960, 600});
+    const PrintColumns x = ColumnLeftEdges({480, 3000, 840, 1800, 960, 1800});
     // A PDF's printable area is the whole paper: the twips count from its corner.
     const QPointF origin(0, 0);
     const auto at = [&](const QString& text, int32_t left, int32_t top) {
