@@ -49,10 +49,11 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
 
 std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
                                  const fwl::RegionalNumberSettings& settings) {
-    const std::string strStart = "The decimal places for " + strBoxName + " must be a number";
+    const std::string strStart = "The decimal places for " + strBoxName + " must be a ";
+    // A count of places is whole, so the example is too.
     if (!fwl::ParseNumericText(strText, settings))
-        return strStart + ", such as 3 or 2" + settings.decimalSeparator + "5.";
-    return strStart + " from 0 to 255.";
+        return strStart + "whole number, such as 3.";
+    return strStart + "number from 0 to 255.";
 }
 
 } // namespace brisko::ui
