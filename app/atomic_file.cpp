@@ -152,8 +152,10 @@ std::string ReplaceFileContents(const std::string& strFile, std::string_view byt
     // them (root saving another user's file); otherwise the group alone, or
     // neither, as the system allows. Before the mode: a change of owner
     // clears the set-user-ID and set-group-ID bits.
-    if (exists && ::fchown(file.Get(), info.st_uid, info.st_gid) != 0)
-        (void)::fchown(file.Get(), static_cast<uid_t>(-1), info.st_gid);
+    if (exists && ::fchown(file.Get(), info.st_uid, info.st_gid) != 0 &&
+        ::fchown(file.Get(), static_cast<uid_t>(-1), info.st_gid) != 0) {
+        // Neither: the new file keeps this process's owner and group.
+    }
     if (::fchmod(file.Get(), mode) != 0)
         error = errno;
     if (error == 0)
