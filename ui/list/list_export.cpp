@@ -1,6 +1,7 @@
 #include "ui/list/list_export.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <fwl/number_text.h>
 
@@ -32,7 +33,7 @@ ListRow ToUtf8Row(const ResultsModel::Row& row) {
 bool ExportList(QWidget* parent, const std::string& strInitialDir, const ResultsModel& model) {
     FileDialogRequest request;
     request.blnSave = true;
-    request.strFilter = QString::fromLatin1(kExportFileFilter);
+    request.strFilter = QCoreApplication::translate("ListExport", kExportFileFilter);
     request.strInitialDir = FromLocal8Bit(strInitialDir);
     request.strDefaultExt = QString::fromLatin1(kExportFileExtension);
     const std::string file = ChooseFileToSave(parent, request);

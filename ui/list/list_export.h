@@ -16,7 +16,7 @@ class QWidget;
 namespace brisko::ui {
 
 // The export dialog's filter and default suffix.
-inline constexpr const char* kExportFileFilter = "CSV files (*.csv)|*.csv";
+inline constexpr const char* kExportFileFilter = QT_TRANSLATE_NOOP("ListExport", "CSV files (*.csv)|*.csv");
 inline constexpr const char* kExportFileExtension = "csv";
 
 // Asks for the file (starting in strInitialDir, asking before overwriting)
