@@ -1,6 +1,10 @@
 #include "ui/options/options_functions.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
+
+#include "ui/platform/local_text.h"
 
 namespace brisko::ui {
 
@@ -49,10 +53,16 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
 
 std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
                                  const fwl::RegionalNumberSettings& settings) {
-    const std::string strStart = "The decimal places for " + strBoxName + " must be a number";
-    if (!fwl::ParseNumericText(strText, settings))
-        return strStart + ", such as 3 or 2" + settings.decimalSeparator + "5.";
-    return strStart + " from 0 to 255.";
+    const QString box = FromLocal8Bit(strBoxName);
+    if (!fwl::ParseNumericText(strText, settings)) {
+        const QString example = FromLocal8Bit("2" + settings.decimalSeparator + "5");
+        return ToLocal8Bit(QCoreApplication::translate(
+                               "frmOptions", "The decimal places for %1 must be a number, such as 3 or %2.")
+                               .arg(box, example));
+    }
+    return ToLocal8Bit(
+        QCoreApplication::translate("frmOptions", "The decimal places for %1 must be a number from 0 to 255.")
+            .arg(box));
 }
 
 } // namespace brisko::ui

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/app_info.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/name_catalog.h"
 
@@ -82,6 +83,17 @@ QString UseInterfaceLanguage(const QLocale& locale) {
 }
 
 QString InterfaceLanguage() { return Installed().code; }
+
+QString DataFileWarningInLanguage(const std::string& strFile) {
+    return QCoreApplication::translate("Startup",
+                                       "Unable to read %1.\r"
+                                       "It is either missing, empty, or corrupt.\r"
+                                       "If it is lost or missing, you can download a new copy from: \r"
+                                       "%2, \r"
+                                       "or you can re-install the program to replace the missing file.\r"
+                                       "See Help for more information.")
+        .arg(FromLocal8Bit(strFile), QString::fromLatin1(kDataDownloadAddress));
+}
 
 QString CommandLineHelpText() {
     // Line by line, so that a translation keeps the layout of the options.

@@ -23,6 +23,10 @@ QString UseInterfaceLanguage(const QLocale& locale = QLocale());
 // core's HelpText().
 QString CommandLineHelpText();
 
+// The warning for a data file that cannot be read, in the interface's
+// language; under English exactly the core's DataFileWarningText().
+QString DataFileWarningInLanguage(const std::string& strFile);
+
 // The language UseInterfaceLanguage chose last.
 QString InterfaceLanguage();
 

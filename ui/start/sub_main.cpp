@@ -33,7 +33,7 @@ QPointer<frmMain> g_mainWindow;
 QPointer<frmSplash> g_splash;
 
 void WarnDataFileUnreadable(const std::string& path) {
-    const QString text = FromLocal8Bit(DataFileWarningText(path));
+    const QString text = DataFileWarningInLanguage(path);
     if (ShowMessage(nullptr, text, MessageIcon::Warning, MessageButtons::OkHelp) != MessageAnswer::Help)
         return;
     // Help opens the help's first topic, which says where the data file

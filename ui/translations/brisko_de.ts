@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Units</source>
-        <translation>Einheiten</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Result</source>
@@ -500,6 +500,10 @@
     <message>
         <source><byte value="xd"/>The settings file as it was is kept in %1.</source>
         <translation><byte value="xd"/>Die Einstellungsdatei im vorherigen Zustand liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1.<byte value="xd"/>It is either missing, empty, or corrupt.<byte value="xd"/>If it is lost or missing, you can download a new copy from: <byte value="xd"/>%2, <byte value="xd"/>or you can re-install the program to replace the missing file.<byte value="xd"/>See Help for more information.</source>
+        <translation>%1 kann nicht gelesen werden.<byte value="xd"/>Die Datei fehlt, ist leer oder beschädigt.<byte value="xd"/>Wenn sie verloren gegangen ist, können Sie eine neue Kopie herunterladen von: <byte value="xd"/>%2, <byte value="xd"/>oder Sie installieren das Programm erneut, um die fehlende Datei zu ersetzen.<byte value="xd"/>Weitere Informationen finden Sie in der Hilfe.</translation>
     </message>
 </context>
 <context>
@@ -680,6 +684,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The decimal places for %1 must be a number, such as 3 or %2.</source>
+        <translation>Die Dezimalstellen für %1 müssen eine Zahl sein, etwa 3 oder %2.</translation>
+    </message>
+    <message>
+        <source>The decimal places for %1 must be a number from 0 to 255.</source>
+        <translation>Die Dezimalstellen für %1 müssen eine Zahl von 0 bis 255 sein.</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#x202f;:</translation>
     </message>
     <message>
         <source>Category</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>Convert From:</source>
-        <translation>De :</translation>
+        <translation>De&#x202f;:</translation>
     </message>
     <message>
         <source>Convert from unit</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>To:</source>
-        <translation>En :</translation>
+        <translation>En&#x202f;:</translation>
     </message>
     <message>
         <source>Convert to unit</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#x202f;:</translation>
     </message>
     <message>
         <source>Value</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Result:</source>
-        <translation>Résultat :</translation>
+        <translation>Résultat&#x202f;:</translation>
     </message>
     <message>
         <source>Result</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Start Value:</source>
-        <translation>Départ :</translation>
+        <translation>Départ&#x202f;:</translation>
     </message>
     <message>
         <source>Start value</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Increment:</source>
-        <translation>Pas :</translation>
+        <translation>Pas&#x202f;:</translation>
     </message>
     <message>
         <source>Increment</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>End Value:</source>
-        <translation>Fin :</translation>
+        <translation>Fin&#x202f;:</translation>
     </message>
     <message>
         <source>End value</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Max Count:</source>
-        <translation>Nombre max. :</translation>
+        <translation>Nombre max.&#x202f;:</translation>
     </message>
     <message>
         <source>Maximum count</source>
@@ -501,6 +501,10 @@
         <source><byte value="xd"/>The settings file as it was is kept in %1.</source>
         <translation><byte value="xd"/>Le fichier de réglages tel qu’il était est conservé dans %1.</translation>
     </message>
+    <message>
+        <source>Unable to read %1.<byte value="xd"/>It is either missing, empty, or corrupt.<byte value="xd"/>If it is lost or missing, you can download a new copy from: <byte value="xd"/>%2, <byte value="xd"/>or you can re-install the program to replace the missing file.<byte value="xd"/>See Help for more information.</source>
+        <translation>Impossible de lire %1.<byte value="xd"/>Le fichier est absent, vide ou endommagé.<byte value="xd"/>S’il est perdu ou absent, vous pouvez en télécharger une nouvelle copie depuis : <byte value="xd"/>%2, <byte value="xd"/>ou réinstaller le programme pour remplacer le fichier manquant.<byte value="xd"/>Voir l’aide pour plus d’informations.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -603,7 +607,7 @@
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#x202f;:</translation>
     </message>
     <message>
         <source>Value</source>
@@ -611,7 +615,7 @@
     </message>
     <message>
         <source>Result:</source>
-        <translation>Résultat :</translation>
+        <translation>Résultat&#x202f;:</translation>
     </message>
     <message>
         <source>Result</source>
@@ -619,7 +623,7 @@
     </message>
     <message>
         <source>Factor:</source>
-        <translation>Facteur :</translation>
+        <translation>Facteur&#x202f;:</translation>
     </message>
     <message>
         <source>Factor</source>
@@ -627,7 +631,7 @@
     </message>
     <message>
         <source>Offset:</source>
-        <translation>Écart :</translation>
+        <translation>Écart&#x202f;:</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -667,7 +671,7 @@
     </message>
     <message>
         <source>Path:</source>
-        <translation>Lieu :</translation>
+        <translation>Lieu&#x202f;:</translation>
     </message>
     <message>
         <source>Path</source>
@@ -680,6 +684,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The decimal places for %1 must be a number, such as 3 or %2.</source>
+        <translation>Les décimales pour %1 doivent être un nombre, par exemple 3 ou %2.</translation>
+    </message>
+    <message>
+        <source>The decimal places for %1 must be a number from 0 to 255.</source>
+        <translation>Les décimales pour %1 doivent être un nombre de 0 à 255.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -144,6 +145,15 @@ bool Fits(const ShownText& shown) {
         if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr)
             return button->sizeHint().width() <= button->width();
         return metrics.horizontalAdvance(shown.text) + 8 <= button->width();
+    }
+    if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->model()->headerData(i, Qt::Horizontal).toString() == shown.text &&
+                metrics.horizontalAdvance(shown.text) + 2 * margin > header->sectionSize(i))
+                return false;
+        }
+        return true;
     }
     if (auto* frame = qobject_cast<CaptionFrame*>(widget))
         return frame->Caption() != shown.text ||
@@ -365,6 +375,8 @@ TEST(InterfaceLanguageChoice, FollowsTheFirstLanguageThatHasATranslation) {
     UseInterfaceLanguage(QLocale::c());
     EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&File"));
     EXPECT_EQ(CommandLineHelpText(), QString::fromStdString(HelpText()));
+    for (const char* path : {"/opt/brisko/BriskoData.txt", "%1 %2.txt", ""})
+        EXPECT_EQ(DataFileWarningInLanguage(path), QString::fromStdString(DataFileWarningText(path))) << path;
 }
 
 TEST(InterfaceLanguageChoice, TheCatalogLiesBesideTheDataFile) {
