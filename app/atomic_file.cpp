@@ -8,8 +8,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +68,42 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// The name of a file this program made to save into: the prefix and the
+// six characters mkostemp puts in place of its X's.
+bool IsOwnTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryPrefix.size() + 6 || !name.starts_with(kTemporaryPrefix))
+        return false;
+    for (const char c : name.substr(kTemporaryPrefix.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// A save that was killed leaves its new file behind. Such files of this
+// user's that are old enough that no save can still be writing them go;
+// anything else with a name like theirs stays.
+void RemoveStaleTemporaries(const std::string& folder) {
+    constexpr long kStaleSeconds = 60 * 60;
+    constexpr int kMostEntries = 100000; // a huge folder costs no more than this
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return;
+    const time_t now = ::time(nullptr);
+    int seen = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (++seen > kMostEntries)
+            break;
+        if (!IsOwnTemporaryName(entry->d_name))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && now - info.st_mtime > kStaleSeconds)
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 } // namespace
 
 std::string ErrnoReason(int error) { return std::string(std::strerror(error)) + '.'; }
@@ -103,12 +141,19 @@ std::string ReplaceFileContents(const std::string& strFile, std::string_view byt
     // A short name of its own: the target's name may already be as long as
     // the file system allows.
     const std::string folder = ParentFolder(target);
-    std::string temporary = folder + "/.brisko-XXXXXX";
+    RemoveStaleTemporaries(folder);
+    std::string temporary = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0)
         return ErrnoReason(errno);
 
     int error = 0;
+    // A replaced file keeps its owner and group where this process may set
+    // them (root saving another user's file); otherwise the group alone, or
+    // neither, as the system allows. Before the mode: a change of owner
+    // clears the set-user-ID and set-group-ID bits.
+    if (exists && ::fchown(file.Get(), info.st_uid, info.st_gid) != 0)
+        (void)::fchown(file.Get(), static_cast<uid_t>(-1), info.st_gid);
     if (::fchmod(file.Get(), mode) != 0)
         error = errno;
     if (error == 0)

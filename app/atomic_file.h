@@ -12,6 +12,9 @@
 
 namespace brisko {
 
+// The start of the name of the new file a save writes beside its target.
+inline constexpr std::string_view kTemporaryPrefix = ".brisko-";
+
 // Replaces strFile with bytes (creating it when missing). A chain of
 // symbolic links is followed to its end, each relative target taken from its
 // link's folder: the file at the end is replaced (created when only it is
@@ -19,6 +22,9 @@ namespace brisko {
 // renaming over it would put a file in its place. A new file keeps the
 // folder's usual permissions; a replaced one keeps its own; a file the user
 // may not write to is refused although its folder would allow the rename.
+// A replaced file keeps its owner and group where the process may set them.
+// Files a killed save left beside the target (named kTemporaryPrefix and six
+// characters, this user's, over an hour old) are removed on the way.
 // Returns "", or why the file was left as it was.
 std::string ReplaceFileContents(const std::string& strFile, std::string_view bytes);
 

@@ -10,10 +10,12 @@
 #include <fwl/number_text.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -54,13 +56,27 @@ void DiscardLoaded(fwl::UnitConverter& objConverter, Preferences& objPreferences
 }
 
 // Every line of the file, read once: whether the file is UTF-8 is decided
-// from all of them before any is processed.
-std::vector<std::string> ReadLines(const std::string& strFile) {
+// from all of them before any is processed. Nothing when the file is larger
+// than kMaxDataFileBytes, measured before reading and while reading (a file
+// may grow, or report no size at all). A line longer than kMaxDataLineBytes
+// is no record and is left out, like any other line that is none.
+std::optional<std::vector<std::string>> ReadLines(const std::string& strFile) {
+    struct stat info {};
+    if (::stat(strFile.c_str(), &info) == 0 && static_cast<std::uint64_t>(info.st_size) > kMaxDataFileBytes)
+        return std::nullopt;
     FWLTextStream objStream;
+    objStream.SetLineLimit(kMaxDataLineBytes);
     objStream.OpenTextFile(strFile, 1, -1);
     std::vector<std::string> lines;
-    while (!objStream.AtEndOfStream())
-        lines.push_back(objStream.ReadLine());
+    std::uint64_t bytes = 0;
+    while (!objStream.AtEndOfStream()) {
+        std::string line = objStream.ReadLine();
+        bytes += line.size() + 1;
+        if (bytes > kMaxDataFileBytes)
+            return std::nullopt;
+        if (!objStream.LineCut())
+            lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -90,7 +106,10 @@ bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConve
         return false;
     const std::string strVersionBefore = objPreferences.DataVersion();
     try {
-        std::vector<std::string> lines = ReadLines(strFile);
+        std::optional<std::vector<std::string>> read = ReadLines(strFile);
+        if (!read)
+            return false;
+        std::vector<std::string>& lines = *read;
         const bool blnUtf8File = IsUtf8File(lines);
         bool blnResult = false;
         bool blnFirstLine = true;

@@ -22,6 +22,8 @@
 // point, whatever the user's regional settings: the file is shipped with the
 // program, and a comma could not be its decimal separator anyway.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <fwl/unit_converter.h>
@@ -30,13 +32,18 @@
 
 namespace brisko {
 
+// The largest data file read, far above the shipped one (tens of kilobytes);
+// a larger one gets the data file's warning.
+inline constexpr std::uint64_t kMaxDataFileBytes = 64ull << 20;
+// The longest line that can be a record; a longer one is left out.
+inline constexpr std::size_t kMaxDataLineBytes = 4096;
+
 // Reads the data file into objConverter and its last version line into
 // objPreferences.DataVersion. True when at least one record was handed to
 // objConverter.Add (which may still have stored nothing for it); false when
-// strFile is not an existing ordinary file, cannot be opened or read, or
-// holds no record. A file whose conversions do not fit in memory gives false
-// too, never an abort: the converter is then emptied and the data version
-// left as it was.
+// strFile is not an existing ordinary file, cannot be opened or read, is
+// larger than kMaxDataFileBytes, or holds no record. A file whose conversions do not fit in memory gives
+// false too, never an abort: the converter is then emptied and the data version left as it was.
 bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConverter,
                         Preferences& objPreferences);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brisko {
 
@@ -15,6 +17,36 @@ std::size_t FindLineEnd(std::string_view bytes, std::size_t pos) {
     return std::string_view::npos;
 }
 
+long ReadWithTimeout(int fd, char* buffer, std::size_t size, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() < 0)
+            return -ETIMEDOUT;
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled < 0)
+            return -errno;
+        if (polled == 0)
+            return -ETIMEDOUT;
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0)
+            return static_cast<long>(n);
+        // A descriptor may report data that another reader took first.
+        if (errno != EINTR && errno != EAGAIN)
+            return -errno;
+    }
+}
+
+LineReader::LineReader(int fd, std::size_t maxLineBytes, std::chrono::milliseconds readTimeout)
+    : m_read([fd, readTimeout](char* buffer, std::size_t size) {
+        return ReadWithTimeout(fd, buffer, size, readTimeout);
+    })
+    , m_maxLine(maxLineBytes) {}
+
 bool LineReader::ReadBlock() {
     // Only the start of a new line moves bytes; a long line grows in place.
     if (m_pos > 0) {
@@ -24,12 +56,9 @@ bool LineReader::ReadBlock() {
     }
     const std::size_t kept = m_buffer.size();
     m_buffer.resize(kept + kBlockSize);
-    ssize_t n = 0;
-    do {
-        n = ::read(m_fd, m_buffer.data() + kept, kBlockSize);
-    } while (n < 0 && errno == EINTR);
+    const long n = m_read(m_buffer.data() + kept, kBlockSize);
     if (n < 0) {
-        m_error = errno;
+        m_error = static_cast<int>(-n);
         m_buffer.resize(kept);
         return false;
     }

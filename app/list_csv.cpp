@@ -11,8 +11,28 @@ bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix)
 
 } // namespace
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+CsvConvention ConventionOf(CsvFileType type) {
+    if (type == CsvFileType::SemicolonDecimalComma)
+        return {';', ','};
+    return {',', '.'};
+}
+
+CsvFileType RegionalCsvFileType(const fwl::RegionalNumberSettings& settings) {
+    return settings.decimalSeparator == "," ? CsvFileType::SemicolonDecimalComma
+                                            : CsvFileType::CommaSeparated;
+}
+
+std::optional<CsvFileType> CsvFileTypeFromNumber(int intNumber) {
+    for (const CsvFileType type : {CsvFileType::CommaSeparated, CsvFileType::SemicolonDecimalComma}) {
+        if (static_cast<int>(type) == intNumber)
+            return type;
+    }
+    return std::nullopt;
+}
+
+std::string CsvField(std::string_view text, char chrSeparator) {
+    const char mustQuote[] = {chrSeparator, '"', '\r', '\n'};
+    if (text.find_first_of(std::string_view(mustQuote, sizeof mustQuote)) == std::string_view::npos)
         return std::string(text);
     std::string quoted = "\"";
     for (const char c : text) {
@@ -24,19 +44,19 @@ std::string CsvField(std::string_view text) {
     return quoted;
 }
 
-std::string CsvRecord(const std::vector<std::string>& fields) {
+std::string CsvRecord(const std::vector<std::string>& fields, char chrSeparator) {
     std::string record;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            record += ',';
-        record += CsvField(fields[i]);
+            record += chrSeparator;
+        record += CsvField(fields[i], chrSeparator);
     }
     record += "\r\n";
     return record;
 }
 
-std::optional<std::string> PlainNumberText(std::string_view text,
-                                           const fwl::RegionalNumberSettings& settings) {
+std::optional<std::string> PlainNumberText(std::string_view text, const fwl::RegionalNumberSettings& settings,
+                                           char chrDecimalSeparator) {
     if (!fwl::ParseNumericText(text, settings))
         return std::nullopt;
     while (!text.empty() && IsBlank(text.front()))
@@ -51,7 +71,7 @@ std::optional<std::string> PlainNumberText(std::string_view text,
     plain.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
         if (StartsWith(text, pos, settings.decimalSeparator)) {
-            plain += '.';
+            plain += chrDecimalSeparator;
             pos += settings.decimalSeparator.size();
             continue;
         }
@@ -64,17 +84,19 @@ std::optional<std::string> PlainNumberText(std::string_view text,
     return plain;
 }
 
-std::string FormatListCsv(const ListRow& heading, const std::vector<ListRow>& rows,
-                          const fwl::RegionalNumberSettings& settings) {
-    std::string csv = CsvRecord({heading.begin(), heading.end()});
+std::string FormatListCsv(const std::vector<ListRow>& rows, const fwl::RegionalNumberSettings& settings,
+                          CsvFileType type) {
+    const CsvConvention convention = ConventionOf(type);
+    std::string csv = CsvRecord({kCsvHeading.begin(), kCsvHeading.end()}, convention.chrSeparator);
     for (const ListRow& row : rows) {
         std::vector<std::string> fields(row.begin(), row.end());
         for (const int numeric : {ValueField, ResultField}) {
             std::string& field = fields[static_cast<std::size_t>(numeric)];
-            if (std::optional<std::string> plain = PlainNumberText(field, settings))
+            if (std::optional<std::string> plain =
+                    PlainNumberText(field, settings, convention.chrDecimalSeparator))
                 field = std::move(*plain);
         }
-        csv += CsvRecord(fields);
+        csv += CsvRecord(fields, convention.chrSeparator);
     }
     return csv;
 }

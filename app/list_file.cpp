@@ -18,6 +18,7 @@
 #include "app/atomic_file.h"
 #include "app/file_descriptor.h"
 #include "app/line_reader.h"
+#include "app/list_file_bytes.h"
 #include "app/text_encoding.h"
 
 namespace brisko {
@@ -25,7 +26,13 @@ namespace {
 
 constexpr int kFieldCount = ListFieldCount;
 
-std::string Reason(int error) { return ErrnoReason(error); }
+std::string Reason(int error) {
+    // A file that keeps a read waiting (a device file posing as a regular
+    // one) is given up on.
+    if (error == ETIMEDOUT)
+        return "It could not be read: it gave no data in time.";
+    return ErrnoReason(error);
+}
 
 std::string ReadFailure(const std::string& strFile, const std::string& reason) {
     return "Unable to read the list file " + strFile + ".\r" + reason;
@@ -33,21 +40,6 @@ std::string ReadFailure(const std::string& strFile, const std::string& reason) {
 
 std::string WriteFailure(const std::string& strFile, const std::string& reason) {
     return "Unable to save the list to " + strFile + ".\r" + reason;
-}
-
-// What was left out of a file read in part, and why the list does not take
-// the file's name.
-std::string ReadInPartNotice(const std::string& strFile, const ListReadResult& result) {
-    const std::string most = std::to_string(kMaxListRows);
-    std::string notice = strFile + " was only read in part.";
-    if (result.blnTruncated)
-        notice += "\rIt holds more than " + most + " rows; only the first " + most + " were read.";
-    if (result.intLinesCut > 0)
-        notice += "\r" + std::to_string(result.intLinesCut) +
-                  (result.intLinesCut == 1 ? " line was" : " lines were") + " longer than " +
-                  std::to_string(kMaxListLineBytes) + " bytes and cut to that length.";
-    notice += "\rThe list is not saved over it: Save asks for a file name.";
-    return notice;
 }
 
 // A number as decimal text, without making a string of it.
@@ -59,8 +51,9 @@ std::string_view DecimalText(std::size_t number) {
 
 using ListFields = std::array<std::string_view, kFieldCount>;
 
-// The six fields of a line; false when it has fewer.
-bool SplitListLine(std::string_view line, ListFields& fields) {
+// The six fields of a line; false when it has fewer. rest is what follows
+// the sixth field: its separator and the fields after it.
+bool SplitListLine(std::string_view line, ListFields& fields, std::string_view* rest = nullptr) {
     std::size_t start = 0;
     for (auto& field : fields) {
         if (start > line.size())
@@ -69,8 +62,13 @@ bool SplitListLine(std::string_view line, ListFields& fields) {
         field = line.substr(start, end - start);
         start = end + 1;
     }
+    if (rest != nullptr)
+        *rest = line.substr(std::min(start - 1, line.size()));
     return true;
 }
+
+// Nothing but blanks and separators: leaving it out loses nothing.
+bool HoldsNoText(std::string_view text) { return text.find_first_not_of(" \t;") == std::string_view::npos; }
 
 // How many bytes of text cut off at its end form whole UTF-8 characters: an
 // incomplete last character is left out.
@@ -98,8 +96,7 @@ void CutUtf8(std::string& text, std::size_t size) {
 }
 
 // Collects the rows of a list file line by line, up to the most the list
-// holds, as the bytes they are; Finish() brings them to UTF-8 once the whole
-// file has shown its encoding.
+// holds, each brought to UTF-8 on its own, and counts what it leaves out.
 class RowCollector {
 public:
     // False once a row beyond kMaxListRows was found; nothing more is needed.
@@ -109,38 +106,44 @@ public:
         m_firstLine = false;
         if (blnCut)
             ++m_result.intLinesCut;
-        // A cut line may end inside a character; that does not make it 8-bit.
-        if (m_utf8 && !IsValidUtf8(line.substr(0, blnCut ? CompleteUtf8Length(line) : line.size())))
-            m_utf8 = false;
         ListFields fields;
-        if (!SplitListLine(line, fields))
+        std::string_view rest;
+        if (!SplitListLine(line, fields, &rest)) {
+            if (!blnCut && !HoldsNoText(line))
+                ++m_result.intLinesSkipped;
             return true;
+        }
         if (static_cast<int>(m_result.rows.size()) == kMaxListRows) {
             m_result.blnTruncated = true;
             return false;
         }
+        if (!blnCut && !HoldsNoText(rest))
+            ++m_result.intLinesExtraFields;
+        // A cut line may end inside a character; that does not make it 8-bit.
+        const bool utf8 = IsValidUtf8(line.substr(0, blnCut ? CompleteUtf8Length(line) : line.size()));
+        if (!utf8)
+            ++m_result.intLinesEightBit;
         ListRow& row = m_result.rows.emplace_back();
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            row[i].assign(fields[i]);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!utf8)
+                row[i] = Latin1ToUtf8(fields[i]);
+            else if (blnCut && i + 1 == fields.size())
+                row[i].assign(fields[i].substr(0, CompleteUtf8Length(fields[i])));
+            else
+                row[i].assign(fields[i]);
+        }
         m_cutRows.push_back(blnCut);
         return true;
     }
 
     ListReadResult& Finish() {
         std::vector<ListRow>& rows = m_result.rows;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            for (std::string& field : rows[r]) {
-                if (!m_utf8)
-                    field = Latin1ToUtf8(field);
-                else if (m_cutRows[r])
-                    field.resize(CompleteUtf8Length(field));
-            }
-        }
         m_result.blnRenumbered = RenumberRows(rows);
-        // Text brought to UTF-8 and new numbers may make a line longer.
+        // Text brought to UTF-8 and new numbers may make a line longer than
+        // it was in the file.
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (FitLine(rows[r]) && !m_cutRows[r])
-                ++m_result.intLinesCut;
+                ++m_result.intLinesGrown;
         }
         return m_result;
     }
@@ -166,12 +169,12 @@ private:
     ListReadResult m_result;
     std::vector<bool> m_cutRows;
     bool m_firstLine = true;
-    bool m_utf8 = true;
 };
 
 // Reads the file through the collector; 0, or the errno of the failure.
-int CollectRows(int fd, RowCollector& collector) {
-    LineReader lines(fd, kMaxListLineBytes);
+int CollectRows(ListFileBytes& bytes, RowCollector& collector) {
+    LineReader lines([&bytes](char* buffer, std::size_t size) { return bytes.Read(buffer, size); },
+                     kMaxListLineBytes);
     while (const std::optional<std::string_view> line = lines.Next())
         if (!collector.AddLine(*line, lines.LineCut()))
             return 0;
@@ -268,14 +271,19 @@ ListReadResult ReadListFile(const std::string& strFile) {
     Descriptor file(fd);
 
     RowCollector collector;
-    if (const int error = CollectRows(file.Get(), collector); error != 0) {
+    ListFileBytes bytes(file.Get(), kMaxListFileBytes);
+    if (const int error = CollectRows(bytes, collector); error != 0) {
         failed.strMessage = ReadFailure(strFile, Reason(error));
+        return failed;
+    }
+    if (bytes.NotText()) {
+        failed.strMessage = ReadFailure(strFile, "It holds binary data and is not a list file.");
         return failed;
     }
     ListReadResult& result = collector.Finish();
     result.blnOk = true;
-    if (result.ReadInPart())
-        result.strMessage = ReadInPartNotice(strFile, result);
+    result.blnTooLarge = bytes.TooLarge() && !result.blnTruncated;
+    result.intBadUtf16Units = bytes.BadUtf16Units();
     return std::move(result);
 }
 

@@ -13,16 +13,20 @@
 // fewer than six fields are skipped, fields after the sixth dropped, lines
 // may end in CR LF, CR or LF, a UTF-8 byte-order mark at the very start of
 // the file is ignored, and numbers that are not 1 to N in file order are
-// replaced by 1 to N so that the list's numbering holds. A file that is not
-// UTF-8 throughout was written in the Western 8-bit code page (as older
-// systems wrote list files) and is brought to UTF-8, so the rows read are
-// always UTF-8.
+// replaced by 1 to N so that the list's numbering holds. A line that is not
+// UTF-8 was written in the Western 8-bit code page (as older systems wrote
+// list files) and is brought to UTF-8 on its own, so that one stray byte
+// does not change how the other lines read; a UTF-16 file, with or without
+// its byte-order mark, is read as UTF-16. The rows read are always UTF-8.
+// Any other file with a zero byte is no list file and is refused.
 //
 // Reading is bounded whatever the file holds: at most kMaxListRows rows,
-// and no line longer than kMaxListLineBytes (a longer one is cut at a
-// character boundary, the rest of it read past without being kept). A file
-// read only in part says so in the result; saving the rows back to it would
-// lose the rest, so the window does not take it as its list file.
+// no line longer than kMaxListLineBytes (a longer one is cut at a
+// character boundary, the rest of it read past without being kept), and no
+// more than kMaxListFileBytes of the file. Whatever reading left out or
+// guessed at, other than blank lines and the last line's missing end, makes
+// the file read only in part, and the result counts it; saving the rows back
+// to it would lose the rest, so the window does not take it as its list file.
 //
 // Only regular files are read or replaced: a named pipe, a device or a
 // socket is refused before anything could wait on it or read it for ever.
@@ -36,6 +40,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +55,10 @@ inline constexpr int kMaxListRows = 32767;
 // decimals each, the most the precision settings allow, with two unit names
 // and a category), so only a damaged or foreign file reaches this.
 inline constexpr std::size_t kMaxListLineBytes = 4096;
+
+// The most bytes of a list file read: kMaxListRows lines of the longest
+// length kept, each with its CR LF.
+inline constexpr std::uint64_t kMaxListFileBytes = std::uint64_t{kMaxListRows} * (kMaxListLineBytes + 2);
 
 // The fields of a line, in the order of the list's visible columns.
 enum ListField {
@@ -82,13 +91,24 @@ struct ListReadResult {
     std::vector<ListRow> rows;  // in file order, numbered 1 to N, UTF-8
     bool blnRenumbered = false; // the file's numbers were not 1 to N
     bool blnTruncated = false;  // the file held more than kMaxListRows rows
-    int intLinesCut = 0;        // lines longer than kMaxListLineBytes, cut
-    // Why reading failed, or, when only part of the file was read, what was
-    // left out; empty otherwise. Names the file.
+    bool blnTooLarge = false;   // the file held more than kMaxListFileBytes
+    // Counts of lines as they were in the file:
+    int intLinesCut = 0;         // longer than kMaxListLineBytes, cut
+    int intLinesSkipped = 0;     // with text but fewer than six fields, left out
+    int intLinesExtraFields = 0; // with fields after the sixth, which were left out
+    int intLinesEightBit = 0;    // not UTF-8, read in the Western 8-bit code page
+    // Lines within kMaxListLineBytes in the file that renumbering or the
+    // 8-bit code page made longer, and that were cut.
+    int intLinesGrown = 0;
+    int intBadUtf16Units = 0; // of a UTF-16 file, read as U+FFFD
+    // Why reading failed, naming the file; empty on success.
     std::string strMessage;
 
-    // Saving the rows over the file would lose what was not read.
-    bool ReadInPart() const { return blnTruncated || intLinesCut > 0; }
+    // Saving the rows over the file would lose or change what was read.
+    bool ReadInPart() const {
+        return blnTruncated || blnTooLarge || intLinesCut > 0 || intLinesSkipped > 0 ||
+               intLinesExtraFields > 0 || intLinesEightBit > 0 || intLinesGrown > 0 || intBadUtf16Units > 0;
+    }
 };
 
 // Reads a whole list file. On failure no rows come back, so a caller that

@@ -19,7 +19,9 @@ constexpr char kSection[] = "Preferences";
 
 // First-start widths of the six visible results-list columns, in twips: the
 // ColWidths default, also the width of a column the stored list lacks.
-constexpr char kDefaultColWidthsText[] = "480;1320;840;600;960;600";
+// The unit columns are wide enough for the names of common conversions
+// (Fahrenheit, kilogram) with their symbols in the list's font.
+constexpr char kDefaultColWidthsText[] = "480;1320;840;1800;960;1800";
 
 const std::string& EmptyText() {
     static const std::string empty;
@@ -169,6 +171,7 @@ std::span<const Preferences::StoredValue> Preferences::StoredValues() {
         V::Make<AsWholeNumber, &P::m_decPlacesResult>("DecPlacesResult", "3"),
         V::Make<AsWholeNumber, &P::m_decPlacesFactor>("DecPlacesFactor", "5"),
         V::Make<AsWholeNumber, &P::m_decPlacesOffset>("DecPlacesOffset", "3"),
+        V::Make<AsWholeNumber, &P::m_exportFileType>("ExportFileType", "0"),
     };
     return kValues;
 }

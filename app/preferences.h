@@ -89,6 +89,12 @@ public:
     std::string DefaultDirectory() const;
     void SetDefaultDirectory(const std::string& strNewValue) { m_defaultDirectory = strNewValue; }
 
+    // The file type last chosen in the export dialog, by its number there
+    // (1 for the first entry); 0 while none was chosen. Kept as read: the
+    // export checks the number before using it.
+    int16_t ExportFileType() const { return m_exportFileType; }
+    void SetExportFileType(int16_t intNewValue) { m_exportFileType = intNewValue; }
+
     // Recent list file 1 (the newest) to 4; "" for a free place and for any
     // other index.
     const std::string& MRU(uint8_t bytIndex) const;
@@ -135,6 +141,7 @@ private:
     uint8_t m_decPlacesResult = 0;
     uint8_t m_decPlacesFactor = 0;
     uint8_t m_decPlacesOffset = 0;
+    int16_t m_exportFileType = 0;
 
     std::string m_dataFile;
     std::string m_dataVersion;

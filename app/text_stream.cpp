@@ -157,7 +157,7 @@ bool FWLTextStream::OpenTextFile(const std::string& strFile, int32_t intOpenMode
     m_fd = fd;
     m_reading = reading;
     if (reading)
-        m_lines.emplace(fd);
+        m_lines.emplace(fd, m_lineLimit);
     return true;
 }
 

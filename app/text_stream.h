@@ -117,6 +117,12 @@ public:
     // FileError when it cannot be measured (missing, a folder).
     bool FileTooBig() const;
 
+    // Lines longer than maxBytes are cut to that length when read (the rest
+    // is read past without being kept); takes effect at the next open.
+    void SetLineLimit(std::size_t maxBytes) { m_lineLimit = maxBytes; }
+    // True when the line ReadLine gave last was cut.
+    bool LineCut() const { return m_lines && m_lines->LineCut(); }
+
     // Writes the text and CR LF; true. False when the stream is closed.
     bool WriteLine(const std::string& strWrite);
 
@@ -144,6 +150,7 @@ private:
     int m_fd = -1;
     bool m_reading = false;
     std::optional<LineReader> m_lines; // while open for reading
+    std::size_t m_lineLimit = LineReader::kNoLimit;
 };
 
 } // namespace brisko

@@ -9,9 +9,9 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils python3
     clang libclang-rt-14-dev
-    fp-utils libmspack-dev
+    fp-utils libmspack-dev libchm-bin
     shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
 )
 if [ "${1:-}" = package ]; then

@@ -69,10 +69,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteFile(std::string(reinterpret_cast<const char*>(data), size));
     const brisko::ListReadResult read = brisko::ReadListFile(g_listFile);
-    if (!read.blnOk)
-        Fail("a regular file could not be read");
-    if (read.ReadInPart() != !read.strMessage.empty())
-        Fail("the message does not match what was read");
+    if (!read.blnOk) {
+        // Only a file with a zero byte is refused.
+        if (std::string_view(reinterpret_cast<const char*>(data), size).find('\0') == std::string_view::npos)
+            Fail("a regular file could not be read");
+        return 0;
+    }
+    if (!read.strMessage.empty())
+        Fail("a message came with rows read");
     CheckRows(read.rows);
 
     WriteFile(brisko::FormatListFile(read.rows));

@@ -50,6 +50,24 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// The code point of the valid UTF-8 sequence of this length at text[i].
+unsigned CodePointAt(std::string_view text, std::size_t i, std::size_t length) {
+    static constexpr unsigned kLeadBits[] = {0, 0x7Fu, 0x1Fu, 0x0Fu, 0x07u};
+    unsigned code = static_cast<unsigned char>(text[i]) & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    return code;
+}
+
+// Help readers show a page in the code page the help file declares, whatever
+// the page says, so a character beyond ASCII is written as a reference that
+// reads the same in every code page.
+void AppendCharacterReference(std::string& out, unsigned code) {
+    out += "&#";
+    out += std::to_string(code);
+    out += ';';
+}
+
 std::string Anchor(std::size_t position) { return "c" + std::to_string(position + 1); }
 
 void AppendIndexEntry(std::string& out, const std::string& name, const std::string& local) {
@@ -88,13 +106,11 @@ std::string HtmlEscape(std::string_view text) {
             if (static_cast<unsigned char>(c) < 0x80) {
                 out += c;
             } else if (const std::size_t length = Utf8SequenceLength(text, i); length > 0) {
-                out.append(text.substr(i, length));
+                AppendCharacterReference(out, CodePointAt(text, i, length));
                 i += length;
                 continue;
             } else {
-                const auto latin1 = static_cast<unsigned char>(c);
-                out += static_cast<char>(0xC0 | (latin1 >> 6));
-                out += static_cast<char>(0x80 | (latin1 & 0x3F));
+                AppendCharacterReference(out, static_cast<unsigned char>(c));
             }
         }
         ++i;
@@ -113,8 +129,8 @@ void SortLikeLists(std::vector<CategoryUnits>& categories) {
 
 std::string AbbreviationsTopic(const std::vector<CategoryUnits>& categories, std::string_view dataVersion) {
     std::string out =
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"windows-1252\">\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\n"
         "<title>Units and Abbreviations</title>\n"
         "<link rel=\"stylesheet\" type=\"text/css\" href=\"brisko.css\">\n</head>\n<body>\n"
         "<h1>Units and Abbreviations</h1>\n"
@@ -160,7 +176,7 @@ std::string IndexSitemap(const std::vector<IndexKeyword>& keywords,
     }
 
     std::string out = "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<HTML>\n<HEAD>\n"
-                      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
+                      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\n"
                       "</HEAD>\n<BODY>\n<UL>\n";
     for (auto it = entries.begin(); it != entries.end();) {
         const auto [first, last] = entries.equal_range(it->first);

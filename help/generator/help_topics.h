@@ -22,9 +22,11 @@ struct IndexKeyword {
     std::string local;
 };
 
-// Text for an HTML document: & < > " and ' escaped. Bytes that are not valid
-// UTF-8 are taken as Latin-1 and re-encoded, so the page is always valid
-// UTF-8 whatever the data file was saved as.
+// Text for an HTML document in plain ASCII: & < > " and ' escaped, every
+// character beyond ASCII as a numeric character reference ("&#176;"), so
+// the page reads the same under any code page a help reader assumes. Bytes
+// that are not valid UTF-8 are taken as Latin-1, whatever the data file was
+// saved as.
 std::string HtmlEscape(std::string_view text);
 
 // Categories and their units in the order of the program's lists: ignoring

@@ -26,6 +26,9 @@ int ReadWholeFile(const std::string& path, std::string& text) {
     if (!S_ISREG(status.st_mode)) {
         return EINVAL;
     }
+    if (status.st_size > static_cast<off_t>(kMaxHiveBytes)) {
+        return EFBIG;
+    }
     text.clear();
     text.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
@@ -39,6 +42,12 @@ int ReadWholeFile(const std::string& path, std::string& text) {
         }
         if (count == 0) {
             return 0;
+        }
+        // The size measured before need not hold: the file may grow.
+        if (text.size() + static_cast<std::size_t>(count) > kMaxHiveBytes) {
+            text.clear();
+            text.shrink_to_fit();
+            return EFBIG;
         }
         text.append(buffer, static_cast<std::size_t>(count));
     }

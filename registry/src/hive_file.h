@@ -4,6 +4,7 @@
 // descriptor that closes itself, reading and writing whole texts, and the
 // registry error an errno stands for. Where a hive lives is HivePaths.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -40,8 +41,12 @@ struct HivePaths {
 
 LONG ErrorFromErrno(int error);
 
+// The largest hive read: a real one holds a few kilobytes of settings.
+inline constexpr std::size_t kMaxHiveBytes = std::size_t{16} << 20;
+
 // Both give 0 or the errno of the failure. A file that is not a regular one
-// does not read (EINVAL).
+// does not read (EINVAL); one larger than kMaxHiveBytes, by its size or by
+// what reading it gives, does not either (EFBIG), and costs no more than that.
 int ReadWholeFile(const std::string& path, std::string& text);
 int WriteAll(int fd, const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "hive_read_cache.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <utility>
@@ -113,6 +114,20 @@ std::string KeepCopy(const HivePaths& paths, const std::string& text) {
             return {};
         }
         return candidate;
+    }
+    return {};
+}
+
+std::string SetAside(const HivePaths& paths) {
+    const std::string base = paths.file + ".corrupt-" + UtcStamp();
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (::renameat2(AT_FDCWD, paths.file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+            return candidate;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
     }
     return {};
 }

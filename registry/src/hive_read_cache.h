@@ -44,4 +44,9 @@ void SetLastUserRead(Root root, ReadReport report);
 // this needs no lock. The copy's path, or empty when it cannot be made.
 std::string KeepCopy(const HivePaths& paths, const std::string& text);
 
+// Moves a hive too large to read out of the way, renamed (not copied) to
+// the name KeepCopy would give its copy. The new path, or empty when it
+// could not be moved.
+std::string SetAside(const HivePaths& paths);
+
 } // namespace fwl::hive

@@ -110,6 +110,13 @@ LONG ReadHive(Root root, std::shared_ptr<const Hive>& hive) {
         hive = std::make_shared<const Hive>();
         return ERROR_SUCCESS;
     }
+    if (error == EFBIG) {
+        // Read as a damaged hive whose every line was skipped, but moved
+        // aside rather than copied: a copy would cost as much as the file.
+        SetLastUserRead(root, {true, IsReadOnly(root) ? std::string() : SetAside(paths)});
+        hive = std::make_shared<const Hive>();
+        return ERROR_SUCCESS;
+    }
     if (error != 0) {
         return ErrorFromErrno(error);
     }
@@ -160,7 +167,15 @@ LONG ModifyHive(Root root, const std::function<LONG(Hive& hive, bool& modified)>
     }
 
     std::string text;
-    const int error = ReadWholeFile(paths.file, text);
+    int error = ReadWholeFile(paths.file, text);
+    if (error == EFBIG) {
+        // Too large to read: moved aside, the hive starts empty; never
+        // written over while it is still there.
+        if (SetAside(paths).empty()) {
+            return ERROR_REGISTRY_IO_FAILED;
+        }
+        error = ENOENT;
+    }
     if (error != 0 && error != ENOENT) {
         return ErrorFromErrno(error);
     }

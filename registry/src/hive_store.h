@@ -24,7 +24,8 @@
 // A hive with lines that could not be read is read without them; its text is
 // kept beside it as "<hive>.corrupt-<UTC time>" (with "-2", "-3"... if that
 // name is taken) when it is first read, and it is never rewritten unless that
-// copy is there.
+// copy is there. A hive larger than kMaxHiveBytes is read as one whose
+// every line was skipped, and renamed to that name instead of copied.
 
 #include <functional>
 #include <memory>

@@ -261,6 +261,56 @@ TEST_F(ConversionDataTest, RunningOutOfMemoryGivesFalseInsteadOfAnAbort) {
 #endif
 }
 
+// A file past the size bound (a sparse one of 2 GB) gets the warning
+// without being read into memory, in a child with room for only 64 MiB more
+// than it holds.
+TEST_F(ConversionDataTest, FilesOverTheSizeBoundGiveFalseInBoundedMemory) {
+#ifdef BRISKO_SANITIZE
+    GTEST_SKIP() << "an address-space limit does not mix with the sanitizers' shadow memory";
+#else
+    const std::string sparse = WriteFile("sparse.txt", "Length,meter,foot,3.2808399\r\n");
+    ASSERT_EQ(::truncate(sparse.c_str(), off_t{2} << 30), 0);
+    const std::string outcome = testing::RunWithDeadline([&] {
+        if (!testing::LimitAddressSpaceAbove(rlim_t{64} << 20))
+            return std::string("no limit");
+        fwl::UnitConverter converter;
+        Preferences preferences;
+        return std::string(LoadConversionData(sparse, converter, preferences) ? "loaded" : "warning");
+    });
+    EXPECT_EQ(outcome, "warning");
+#endif
+}
+
+// A file just over the bound gets the warning although it starts with a
+// good record: what follows it (blank lines here) is never read.
+TEST_F(ConversionDataTest, AFileJustOverTheSizeBoundGivesFalse) {
+    const std::string path = Scratch("padded.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Length,meter,foot,3.2808399\r\n";
+        const std::string blank(4000, ' ');
+        for (std::uint64_t written = 0; written <= kMaxDataFileBytes; written += blank.size() + 2)
+            out << blank << "\r\n";
+    }
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    EXPECT_FALSE(LoadConversionData(path, converter, preferences));
+    std::filesystem::remove(path);
+}
+
+// A line longer than kMaxDataLineBytes is no record: it is left out, and
+// the records around it are read.
+TEST_F(ConversionDataTest, AnOverlongLineIsLeftOut) {
+    const std::string path = WriteFile("long.txt", "Length,meter,foot,3.2808399\r\nLength,inch," +
+                                                       std::string(kMaxDataLineBytes, 'x') +
+                                                       ",1\r\nMass,kilogram,pound,2.2046\r\n");
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    ASSERT_TRUE(LoadConversionData(path, converter, preferences));
+    EXPECT_EQ(converter.Count(), 2);
+    EXPECT_EQ(converter.SupportedUnits("Length"), "meter;foot");
+}
+
 TEST_F(ConversionDataTest, EqualUnitsStillCreateTheCategory) {
     fwl::UnitConverter converter;
     Preferences preferences;

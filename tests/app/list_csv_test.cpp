@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <fwl/number_text.h>
 
 #include "app/list_csv.h"
@@ -37,6 +39,7 @@ TEST(ListCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
     for (const auto& c : cases)
         EXPECT_EQ(CsvField(c.text), c.field) << c.name;
     EXPECT_EQ(CsvRecord({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+    EXPECT_EQ(CsvRecord({"a;b", "b,c", "\"", ""}, ';'), "\"a;b\";b,c;\"\"\"\";\r\n");
 }
 
 TEST(ListCsvTest, NumericTextLosesOnlyItsSeparators) {
@@ -82,20 +85,51 @@ TEST(ListCsvTest, NumericTextLosesOnlyItsSeparators) {
     }
 }
 
-TEST(ListCsvTest, AListWithAHeadingUnderADecimalComma) {
-    const ListRow heading{"No", "Category", "Value", "Units", "Result", "Units"};
+TEST(ListCsvTest, AListInEachFormUnderADecimalComma) {
     const std::vector<ListRow> rows{
         {"1", "Length", "1.234,5", "foot", "376,276", "meter"},
         {"2", "Length", " 2", "\xC2\xB5m", "2,000E-06", "meter"},
-        {"3", "Odd, \"quoted\"", "not a number", "a\r\nb", "", "1.234,5"},
+        {"3", "Odd, \"quoted\"; too", "not a number", "a\r\nb", "", "1.234,5"},
     };
-    EXPECT_EQ(FormatListCsv(heading, rows, kComma),
-              "No,Category,Value,Units,Result,Units\r\n"
+    EXPECT_EQ(FormatListCsv(rows, kComma, CsvFileType::CommaSeparated),
+              "No,Category,Value,From unit,Result,To unit\r\n"
               "1,Length,1234.5,foot,376.276,meter\r\n"
               "2,Length,2,\xC2\xB5m,2.000E-06,meter\r\n"
-              "3,\"Odd, \"\"quoted\"\"\",not a number,\"a\r\nb\",,\"1.234,5\"\r\n")
+              "3,\"Odd, \"\"quoted\"\"; too\",not a number,\"a\r\nb\",,\"1.234,5\"\r\n")
         << "only Value and Result are read as numbers";
-    EXPECT_EQ(FormatListCsv(heading, {}, kComma), "No,Category,Value,Units,Result,Units\r\n");
+    EXPECT_EQ(FormatListCsv(rows, kComma, CsvFileType::SemicolonDecimalComma),
+              "No;Category;Value;From unit;Result;To unit\r\n"
+              "1;Length;1234,5;foot;376,276;meter\r\n"
+              "2;Length;2;\xC2\xB5m;2,000E-06;meter\r\n"
+              "3;\"Odd, \"\"quoted\"\"; too\";not a number;\"a\r\nb\";;1.234,5\r\n")
+        << "quoted for the semicolon, not for a comma";
+    EXPECT_EQ(FormatListCsv({}, kComma, CsvFileType::CommaSeparated),
+              "No,Category,Value,From unit,Result,To unit\r\n");
+}
+
+TEST(ListCsvTest, APointListWithADecimalComma) {
+    const std::vector<ListRow> rows{{"1", "Temperature", "-40", "Celsius", "-4.000E+1", "Fahrenheit"},
+                                    {"2", "Length", "1,234.5", "foot", "32.900", "meter"}};
+    EXPECT_EQ(FormatListCsv(rows, kPoint, CsvFileType::SemicolonDecimalComma),
+              "No;Category;Value;From unit;Result;To unit\r\n"
+              "1;Temperature;-40;Celsius;-4,000E+1;Fahrenheit\r\n"
+              "2;Length;1234,5;foot;32,900;meter\r\n");
+}
+
+TEST(ListCsvTest, EveryColumnHasAHeadingOfItsOwn) {
+    const std::set<std::string> names(kCsvHeading.begin(), kCsvHeading.end());
+    EXPECT_EQ(names.size(), kCsvHeading.size());
+}
+
+TEST(ListCsvTest, TheRegionPicksTheForm) {
+    EXPECT_EQ(RegionalCsvFileType(kPoint), CsvFileType::CommaSeparated);
+    EXPECT_EQ(RegionalCsvFileType(kSwiss), CsvFileType::CommaSeparated);
+    EXPECT_EQ(RegionalCsvFileType(kComma), CsvFileType::SemicolonDecimalComma);
+    EXPECT_EQ(RegionalCsvFileType(kNoBreakSpace), CsvFileType::SemicolonDecimalComma);
+    EXPECT_EQ(CsvFileTypeFromNumber(1), CsvFileType::CommaSeparated);
+    EXPECT_EQ(CsvFileTypeFromNumber(2), CsvFileType::SemicolonDecimalComma);
+    for (const int stored : {0, 3, -1, 32767})
+        EXPECT_EQ(CsvFileTypeFromNumber(stored), std::nullopt) << stored;
 }
 
 } // namespace

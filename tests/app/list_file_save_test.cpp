@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -98,6 +100,52 @@ TEST_F(ListFileTest, SaveKeepsPermissionsAndFollowsLinks) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// Root saving another user's file leaves it theirs.
+TEST_F(ListFileTest, SaveKeepsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    const std::string file = Path("theirs.bsk");
+    WriteBytes(file, "old\r\n");
+    ASSERT_EQ(::chown(file.c_str(), kUnprivileged, kUnprivileged + 1), 0);
+    ASSERT_TRUE(WriteListFile(file, ThreeRows()).blnOk);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kUnprivileged);
+    EXPECT_EQ(info.st_gid, kUnprivileged + 1);
+}
+
+// A save removes what a killed save of this user's left beside its target
+// an hour or more ago, and nothing else.
+TEST_F(ListFileTest, SaveRemovesOwnStaleTemporaryFiles) {
+    const auto make = [&](const std::string& name, bool old) {
+        const std::string path = Path(name.c_str());
+        WriteBytes(path, "partial");
+        if (old) {
+            const timespec times[2] = {{::time(nullptr) - 2 * 3600, 0}, {::time(nullptr) - 2 * 3600, 0}};
+            ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+        }
+        return path;
+    };
+    const std::string stale = make(".brisko-a1B2c3", true);
+    const std::string fresh = make(".brisko-d4E5f6", false);
+    const std::string longer = make(".brisko-a1B2c3d", true);
+    const std::string other = make(".other-a1B2c3", true);
+    const std::string notOurs = make(".brisko-z9Y8x7", true);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(notOurs.c_str(), kUnprivileged, kUnprivileged), 0);
+    }
+    const std::string folder = Path(".brisko-folder");
+    std::filesystem::create_directory(folder);
+
+    ASSERT_TRUE(WriteListFile(Path("list.bsk"), ThreeRows()).blnOk);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    for (const std::string& kept : {fresh, longer, other, folder})
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(std::filesystem::exists(notOurs));
+    }
 }
 
 TEST_F(ListFileTest, SaveWritesThroughLinksAndRefusesSpecialFiles) {

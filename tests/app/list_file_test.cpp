@@ -159,12 +159,8 @@ TEST_F(ListFileTest, ReadsAtMostTheHighestRowNumberAndSaysSo) {
         ASSERT_TRUE(read.blnOk);
         EXPECT_EQ(read.rows, ManyRows(kMaxListRows));
         EXPECT_EQ(read.blnTruncated, c.truncated);
-        if (c.truncated) {
-            EXPECT_NE(read.strMessage.find(file), std::string::npos);
-            EXPECT_NE(read.strMessage.find("32767"), std::string::npos);
-        } else {
-            EXPECT_TRUE(read.strMessage.empty());
-        }
+        EXPECT_EQ(read.ReadInPart(), c.truncated);
+        EXPECT_TRUE(read.strMessage.empty());
     }
 }
 
@@ -216,13 +212,15 @@ TEST_F(ListFileTest, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
     }
 }
 
-// A file that is not UTF-8 throughout is in the Western 8-bit code page; the
-// rows come back as UTF-8, and saving them writes UTF-8.
-TEST_F(ListFileTest, EightBitFilesAreReadAsTheWesternCodePage) {
+// A line that is not UTF-8 is in the Western 8-bit code page, on its own:
+// the UTF-8 lines around it stay UTF-8. The rows come back as UTF-8, and
+// saving them writes UTF-8; a line read that way makes the file read in part.
+TEST_F(ListFileTest, EightBitLinesAreReadAsTheWesternCodePage) {
     struct Case {
         const char* name;
         std::string bytes;
         std::vector<Row> rows;
+        int eightBitLines;
     };
     const Case cases[] = {
         {"degree, micro and ring signs",
@@ -235,17 +233,17 @@ TEST_F(ListFileTest, EightBitFilesAreReadAsTheWesternCodePage) {
                   "68",
                   "\xC2\xB0"
                   "F"),
-          MakeRow(2, "Length", "1", "\xC2\xB5m", "0.0001", "\xC3\x85")}},
-        {"one 8-bit line decides for the whole file",
-         "1;L\xC3\xA4nge;1;a;2;b\r\n2;x;1;\xB0"
-         "C;2;\x80\r\n",
-         {MakeRow(1, "L\xC3\x83\xC2\xA4nge", "1", "a", "2", "b"), MakeRow(2, "x", "1",
-                                                                          "\xC2\xB0"
-                                                                          "C",
-                                                                          "2", "\xE2\x82\xAC")}},
-        {"an 8-bit line that is skipped counts too",
-         "1;\xC3\xA4;1;a;2;b\r\n\xB0\r\n",
-         {MakeRow(1, "\xC3\x83\xC2\xA4", "1", "a", "2", "b")}},
+          MakeRow(2, "Length", "1", "\xC2\xB5m", "0.0001", "\xC3\x85")},
+         2},
+        {"one bad byte leaves the UTF-8 lines as they are",
+         "1;L\xC3\xA4nge;1;metre;3.28;foot\r\n2;x\xFFy;1;a;b;c\r\n",
+         {MakeRow(1, "L\xC3\xA4nge", "1", "metre", "3.28", "foot"),
+          MakeRow(2, "x\xC3\xBFy", "1", "a", "b", "c")},
+         1},
+        {"the euro sign of the code page",
+         "1;x;1;a;2;\x80\r\n",
+         {MakeRow(1, "x", "1", "a", "2", "\xE2\x82\xAC")},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,10 +252,105 @@ TEST_F(ListFileTest, EightBitFilesAreReadAsTheWesternCodePage) {
         const ListReadResult read = ReadListFile(file);
         ASSERT_TRUE(read.blnOk);
         EXPECT_EQ(read.rows, c.rows);
-        EXPECT_FALSE(read.ReadInPart());
+        EXPECT_EQ(read.intLinesEightBit, c.eightBitLines);
+        EXPECT_TRUE(read.ReadInPart());
         ASSERT_TRUE(WriteListFile(file, read.rows).blnOk);
         EXPECT_EQ(ReadBytes(file), FormatListFile(c.rows));
-        EXPECT_EQ(ReadListFile(file).rows, c.rows);
+        const ListReadResult again = ReadListFile(file);
+        EXPECT_EQ(again.rows, c.rows);
+        EXPECT_FALSE(again.ReadInPart());
+    }
+}
+
+std::string Utf16(const std::u16string& text, bool littleEndian, bool byteOrderMark) {
+    std::string bytes;
+    const auto add = [&](char16_t unit) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    };
+    if (byteOrderMark)
+        add(0xFEFF);
+    for (const char16_t unit : text)
+        add(unit);
+    return bytes;
+}
+
+// UTF-16 is read as such, with or without its byte-order mark; any other
+// file with a zero byte is no list file.
+TEST_F(ListFileTest, Utf16FilesAreReadAndOtherZeroBytesRefused) {
+    const std::u16string text = u"1;L\u00E4nge;1;metre;3.28;foot\r\n2;Mass;1;\U0001D4C2;2;\u20AC\r\n";
+    const std::vector<Row> rows = {MakeRow(1, "L\xC3\xA4nge", "1", "metre", "3.28", "foot"),
+                                   MakeRow(2, "Mass", "1", "\xF0\x9D\x93\x82", "2", "\xE2\x82\xAC")};
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"little-endian with its mark", Utf16(text, true, true)},
+                          Case{"big-endian with its mark", Utf16(text, false, true)},
+                          Case{"little-endian without a mark", Utf16(text, true, false)},
+                          Case{"big-endian without a mark", Utf16(text, false, false)}}) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("wide.bsk");
+        WriteBytes(file, c.bytes);
+        const ListReadResult read = ReadListFile(file);
+        ASSERT_TRUE(read.blnOk) << read.strMessage;
+        EXPECT_EQ(read.rows, rows);
+        EXPECT_FALSE(read.ReadInPart());
+    }
+    const std::string lone = Path("lone.bsk");
+    WriteBytes(lone, Utf16(u"1;a;b;c;d;\xD800"
+                           u"e\r\n",
+                           true, true));
+    const ListReadResult replaced = ReadListFile(lone);
+    ASSERT_TRUE(replaced.blnOk);
+    EXPECT_EQ(replaced.rows, std::vector<Row>{MakeRow(1, "a", "b", "c", "d",
+                                                      "\xEF\xBF\xBD"
+                                                      "e")});
+    EXPECT_EQ(replaced.intBadUtf16Units, 1);
+    EXPECT_TRUE(replaced.ReadInPart());
+
+    for (const std::string& bytes :
+         {std::string("1;a;b;c;d;e\r\n2;x;y\0z;1;2;3\r\n", 28), std::string(5000, '\0')}) {
+        const std::string file = Path("binary.bsk");
+        WriteBytes(file, bytes);
+        const ListReadResult read = ReadListFile(file);
+        EXPECT_FALSE(read.blnOk);
+        EXPECT_TRUE(read.rows.empty());
+        EXPECT_EQ(read.strMessage,
+                  "Unable to read the list file " + file + ".\rIt holds binary data and is not a list file.");
+    }
+}
+
+// Lines left out, and fields after the sixth, make the file read in part;
+// blank lines and a last line without its end do not.
+TEST_F(ListFileTest, LinesLeftOutAreCounted) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t rows;
+        int skipped;
+        int extraFields;
+    };
+    const Case cases[] = {
+        {"a note, a short line, a blank line and extra fields",
+         "1;Length;1;metre;3.28;foot\r\nimportant note line\r\n2;a;b;c;d\r\n\r\n"
+         "3;Length;1;metre;3.28;foot;EXTRA;MORE\r\n",
+         2, 2, 1},
+        {"blank lines and no end on the last line", "\r\n1;a;b;c;d;e\r\n  \r\n\t\n\n2;a;b;c;d;e", 2, 0, 0},
+        {"separators alone lose nothing", "1;a;b;c;d;e;\r\n;;\r\n2;a;b;c;d;e;;\r\n", 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("notes.bsk");
+        WriteBytes(file, c.bytes);
+        const ListReadResult read = ReadListFile(file);
+        ASSERT_TRUE(read.blnOk);
+        EXPECT_EQ(read.rows.size(), c.rows);
+        EXPECT_EQ(read.intLinesSkipped, c.skipped);
+        EXPECT_EQ(read.intLinesExtraFields, c.extraFields);
+        EXPECT_EQ(read.ReadInPart(), c.skipped + c.extraFields > 0);
     }
 }
 
@@ -298,7 +391,16 @@ TEST_F(ListFileTest, OverlongLinesAreCutAndTheFileCountsAsReadInPart) {
         std::string bytes;
         std::vector<Row> rows;
         int linesCut;
+        int linesGrown = 0; // within the bound in the file, past it once read
     };
+    std::string tenthRow;
+    for (int i = 1; i <= 9; ++i)
+        tenthRow += std::to_string(i) + ";a;b;c;d;e\r\n";
+    const std::string grownLine = "1;a;b;c;d;" + std::string(kMaxListLineBytes - 10, 'e');
+    std::vector<Row> tenRows;
+    for (int i = 1; i <= 9; ++i)
+        tenRows.push_back(MakeRow(i, "a", "b", "c", "d", "e"));
+    tenRows.push_back(MakeRow(10, "a", "b", "c", "d", std::string(kMaxListLineBytes - 11, 'e').c_str()));
     const Case cases[] = {
         {"sixth field cut inside a character",
          head + manyE + "\r\n" + next + "\r\n",
@@ -319,7 +421,9 @@ TEST_F(ListFileTest, OverlongLinesAreCutAndTheFileCountsAsReadInPart) {
                       return degrees;
                   }()
                       .c_str())},
+         0,
          1},
+        {"a number that grows when renumbered", tenthRow + grownLine + "\r\n", tenRows, 0, 1},
         // The CR ends the first block, and the second one.
         {"CR LF split by the end of the line's first block",
          std::string(65535, 'x') + "\r\n" + next,
@@ -338,34 +442,46 @@ TEST_F(ListFileTest, OverlongLinesAreCutAndTheFileCountsAsReadInPart) {
         ASSERT_TRUE(read.blnOk);
         EXPECT_EQ(read.rows, c.rows);
         EXPECT_EQ(read.intLinesCut, c.linesCut);
-        EXPECT_EQ(read.ReadInPart(), c.linesCut > 0);
-        if (c.linesCut > 0) {
-            EXPECT_EQ(read.strMessage,
-                      file + " was only read in part.\r1 line was longer than 4096 bytes and cut to "
-                             "that length.\rThe list is not saved over it: Save asks for a file name.");
-        }
+        EXPECT_EQ(read.intLinesGrown, c.linesGrown);
+        EXPECT_EQ(read.ReadInPart(), c.linesCut + c.linesGrown > 0);
         for (const Row& row : read.rows)
             EXPECT_LE(FormatListLine(row).size(), kMaxListLineBytes);
     }
 }
 
-// A line of 256 MiB (a sparse file) is read with room for only 64 MiB more
-// than the process holds: the rest of an overlong line is never kept.
-TEST_F(ListFileTest, AnOverlongLineIsNotHeldInMemory) {
+// Files far over the most read, each in a child with room for only 64 MiB
+// more than it holds: a sparse file is refused at its first zero bytes, and
+// a file of long blank lines is read up to kMaxListFileBytes and no further.
+TEST_F(ListFileTest, FilesOverTheBoundAreReadInBoundedMemory) {
 #ifdef BRISKO_SANITIZE
     GTEST_SKIP() << "an address-space limit does not mix with the sanitizers' shadow memory";
 #else
-    const std::string file = Path("huge.bsk");
-    WriteBytes(file, "");
-    ASSERT_EQ(::truncate(file.c_str(), off_t{256} << 20), 0);
-    std::ofstream(file, std::ios::binary | std::ios::app) << "\n2;Mass;1;lb;0.45;kg\n";
-    const std::string outcome = RunWithDeadline([&] {
-        if (!LimitAddressSpaceAbove(rlim_t{64} << 20))
-            return std::string("no limit");
-        const ListReadResult read = ReadListFile(file);
-        return std::to_string(read.rows.size()) + " rows, " + std::to_string(read.intLinesCut) + " cut";
-    });
-    EXPECT_EQ(outcome, "1 rows, 1 cut");
+    const std::string sparse = Path("sparse.bsk");
+    WriteBytes(sparse, "1;Length;1;metre;3.28;foot\r\n");
+    ASSERT_EQ(::truncate(sparse.c_str(), off_t{4} << 30), 0);
+    std::ofstream(sparse, std::ios::binary | std::ios::app) << "\n2;Mass;1;lb;0.45;kg\n";
+
+    const std::string padded = Path("padded.bsk");
+    {
+        std::ofstream out(padded, std::ios::binary);
+        out << "1;Length;1;metre;3.28;foot\r\n";
+        const std::string blank(4000, ' ');
+        for (std::uint64_t written = 0; written <= kMaxListFileBytes; written += blank.size() + 2)
+            out << blank << "\r\n";
+        out << "2;Mass;1;lb;0.45;kg\r\n";
+    }
+    for (const std::string& file : {sparse, padded}) {
+        SCOPED_TRACE(file);
+        const std::string outcome = RunWithDeadline([&] {
+            if (!LimitAddressSpaceAbove(rlim_t{64} << 20))
+                return std::string("no limit");
+            const ListReadResult read = ReadListFile(file);
+            return std::string(read.blnOk ? "read " : "failed ") + std::to_string(read.rows.size()) +
+                   " rows" + (read.blnTooLarge ? ", too large" : "");
+        });
+        EXPECT_EQ(outcome, file == sparse ? "failed 0 rows" : "read 1 rows, too large");
+    }
+    std::filesystem::remove(padded);
 #endif
 }
 
@@ -376,10 +492,9 @@ TEST_F(ListFileTest, ReadingInPartIsSaidForRowsAndLinesTogether) {
     WriteBytes(file, bytes);
     const ListReadResult read = ReadListFile(file);
     ASSERT_TRUE(read.blnOk);
-    EXPECT_EQ(read.strMessage,
-              file + " was only read in part.\rIt holds more than 32767 rows; only the first 32767 "
-                     "were read.\r1 line was longer than 4096 bytes and cut to that length.\rThe "
-                     "list is not saved over it: Save asks for a file name.");
+    EXPECT_TRUE(read.blnTruncated);
+    EXPECT_EQ(read.intLinesCut, 1);
+    EXPECT_TRUE(read.strMessage.empty());
 }
 
 // Saving follows a chain of links to the file at its end, creating it when

@@ -64,7 +64,7 @@ TEST_F(PreferencesTest, FirstStartReadsDefaultsAndCreatesNothing) {
     EXPECT_EQ(preferences.WindowHeight(), 6510);
     EXPECT_EQ(preferences.WindowWidth(), 10290);
     EXPECT_EQ(preferences.HorizSizeBarLeft(), 4395);
-    const int32_t widths[] = {480, 1320, 840, 600, 960, 600};
+    const int32_t widths[] = {480, 1320, 840, 1800, 960, 1800};
     for (uint8_t i = 0; i < 6; ++i)
         EXPECT_EQ(preferences.ColWidth(i), widths[i]) << "column " << int{i};
     EXPECT_EQ(preferences.UseSciBig(), 6);
@@ -175,8 +175,8 @@ TEST_F(PreferencesTest, ColumnWidthsReadFromTheStoredList) {
         {"held within 32 bits", "1e12;-1e12", {INT32_MAX, INT32_MIN, 840}},
         {"a short list reads missing columns as first-start widths",
          "100;200",
-         {100, 200, 840, 600, 960, 600, 0}},
-        {"an empty entry is 0, not a default", "100;;300", {100, 0, 300, 600}},
+         {100, 200, 840, 1800, 960, 1800, 0}},
+        {"an empty entry is 0, not a default", "100;;300", {100, 0, 300, 1800}},
         {"a seventh entry is read", "1;2;3;4;5;6;77", {1, 2, 3, 4, 5, 6, 77, 0}},
     };
     for (const Row& row : rows) {
@@ -203,9 +203,9 @@ TEST_F(PreferencesTest, ColumnWidthListIsWrittenBackAsItsTexts) {
          {},
          "480;1320;840;600;960;600;seventh"},
         {"texts stay as read", "480.0;1320 twips;x", {{1, 1500}}, "480.0;1500;x"},
-        {"a short list grows with defaults", "100;200", {{4, 999}}, "100;200;840;600;999"},
-        {"beyond six the gaps are 0", nullptr, {{8, 5}}, "480;1320;840;600;960;600;0;0;5"},
-        {"negative widths are written with a minus", nullptr, {{0, -15}}, "-15;1320;840;600;960;600"},
+        {"a short list grows with defaults", "100;200", {{4, 999}}, "100;200;840;1800;999"},
+        {"beyond six the gaps are 0", nullptr, {{8, 5}}, "480;1320;840;1800;960;1800;0;0;5"},
+        {"negative widths are written with a minus", nullptr, {{0, -15}}, "-15;1320;840;1800;960;1800"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -225,7 +225,7 @@ TEST_F(PreferencesTest, ColumnWidthSetOnAnEmptyListKeepsTheOtherDefaults) {
     preferences.SetColWidth(2, 700);
     EXPECT_EQ(preferences.ColWidth(0), 480);
     EXPECT_EQ(preferences.ColWidth(2), 700);
-    EXPECT_EQ(preferences.ColWidth(3), 600);
+    EXPECT_EQ(preferences.ColWidth(3), 1800);
     EXPECT_EQ(preferences.ValuesToStore()[9].second, "480;1320;700");
 }
 
@@ -308,6 +308,7 @@ TEST_F(PreferencesTest, UpdateWritesEveryValueInOrderUnderTheBriskoKey) {
     preferences.SetDecPlacesResult(6);
     preferences.SetDecPlacesFactor(7);
     preferences.SetDecPlacesOffset(2);
+    preferences.SetExportFileType(2);
     preferences.SetDataVersion("not stored");
     preferences.UpdateApplicationPreferences();
 
@@ -321,7 +322,7 @@ TEST_F(PreferencesTest, UpdateWritesEveryValueInOrderUnderTheBriskoKey) {
         {"WindowWidth", "-11000"},
         {"HorizSizeBarLeft", "5000"},
         {"DefaultDirectory", "/lists/"},
-        {"ColWidths", "480;1320;840;600;960;650"},
+        {"ColWidths", "480;1320;840;1800;960;650"},
         {"LastCategory", "Length"},
         {"LastFromUnit", "mile (mi)"},
         {"LastFromTo", "meter (m)"},
@@ -331,6 +332,7 @@ TEST_F(PreferencesTest, UpdateWritesEveryValueInOrderUnderTheBriskoKey) {
         {"DecPlacesResult", "6"},
         {"DecPlacesFactor", "7"},
         {"DecPlacesOffset", "2"},
+        {"ExportFileType", "2"},
     };
     EXPECT_EQ(preferences.ValuesToStore(), expected);
     for (const auto& [name, text] : expected)

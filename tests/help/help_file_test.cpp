@@ -86,7 +86,7 @@ TEST_F(HelpFileTest, MapsTheContextNumbersToTheirTopics) {
 TEST_F(HelpFileTest, AbbreviationsTopicListsEveryUnitOfTheShippedData) {
     const auto topic = file.Read("/abbreviations.htm");
     ASSERT_TRUE(topic.has_value());
-    EXPECT_NE(topic->find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(topic->find("<meta charset=\"windows-1252\">"), std::string::npos);
     const auto shipped = ShippedUnits();
     ASSERT_GT(shipped.size(), 10u);
     std::size_t checked = 0;

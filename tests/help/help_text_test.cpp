@@ -24,26 +24,11 @@
 namespace brisko::help {
 namespace {
 
-// The text a reader sees: tags dropped, the entities the topics use decoded,
-// every run of white space one space.
+// The text a reader sees: tags dropped, entities and character references
+// decoded (a no-break space as a space), every run of white space one space.
 std::string PlainText(const std::string& html) {
     const std::string noTags = std::regex_replace(html, std::regex("<[^>]*>"), " ");
-    std::string text;
-    for (std::size_t i = 0; i < noTags.size(); ++i) {
-        static const std::pair<const char*, char> entities[] = {
-            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&nbsp;", ' '}};
-        bool decoded = false;
-        for (const auto& [entity, character] : entities) {
-            if (noTags.compare(i, std::char_traits<char>::length(entity), entity) == 0) {
-                text += character;
-                i += std::char_traits<char>::length(entity) - 1;
-                decoded = true;
-                break;
-            }
-        }
-        if (!decoded)
-            text += noTags[i];
-    }
+    const std::string text = std::regex_replace(DecodeHtmlEntities(noTags), std::regex("\xC2\xA0"), " ");
     return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 

@@ -5,18 +5,21 @@
 namespace brisko::help {
 namespace {
 
-TEST(HelpTopics, EscapesNamesAndKeepsThemUtf8) {
+TEST(HelpTopics, EscapesNamesIntoPlainAscii) {
     const std::pair<std::string, std::string> cases[] = {
         {"meter (m)", "meter (m)"},
         {"a<b & \"c\" x'y>", "a&lt;b &amp; &quot;c&quot; x&#39;y&gt;"},
         {"Celsius (\xC2\xB0"
          "C)",
-         "Celsius (\xC2\xB0"
-         "C)"},
-        {"ohm (\xE2\x84\xA6)", "ohm (\xE2\x84\xA6)"},
+         "Celsius (&#176;C)"},
+        {"angstrom (\xC3\x85)", "angstrom (&#197;)"},
+        {"microinch (\xC2\xB5in)", "microinch (&#181;in)"},
+        // No form in Windows-1252 at all.
+        {"ohm (\xE2\x84\xA6)", "ohm (&#8486;)"},
+        {"four bytes \xF0\x9D\x9C\x87", "four bytes &#120583;"},
         // A byte that does not start valid UTF-8 is Latin-1: the degree sign.
-        {"Latin \xB0", "Latin \xC2\xB0"},
-        {"cut \xE2\x84", "cut \xC3\xA2\xC2\x84"},
+        {"Latin \xB0", "Latin &#176;"},
+        {"cut \xE2\x84", "cut &#226;&#132;"},
     };
     for (const auto& [text, escaped] : cases)
         EXPECT_EQ(HtmlEscape(text), escaped) << text;
@@ -36,7 +39,7 @@ TEST(HelpTopics, ListsEveryCategoryAndUnitInTheOrderOfTheLists) {
     EXPECT_EQ(categories[0].units, (std::vector<std::string>{"Foot (ft)", "inch (in)", "mile (mi)"}));
 
     const std::string topic = AbbreviationsTopic(categories, "2026.1");
-    EXPECT_NE(topic.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(topic.find("<meta charset=\"windows-1252\">"), std::string::npos);
     EXPECT_NE(topic.find("version 2026.1"), std::string::npos);
     const std::string inOrder[] = {"<h2><a name=\"c1\" id=\"c1\"></a>Length</h2>",
                                    "<li>Foot (ft)</li>",
@@ -44,8 +47,7 @@ TEST(HelpTopics, ListsEveryCategoryAndUnitInTheOrderOfTheLists) {
                                    "<li>mile (mi)</li>",
                                    "<h2><a name=\"c2\" id=\"c2\"></a>temperature</h2>",
                                    "<li>&lt;odd&gt;</li>",
-                                   "<li>Celsius (\xC2\xB0"
-                                   "C)</li>",
+                                   "<li>Celsius (&#176;C)</li>",
                                    "<li>kelvin (K)</li>"};
     std::size_t at = 0;
     for (const std::string& piece : inOrder) {

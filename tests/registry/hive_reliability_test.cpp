@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <string>
 #include <sys/file.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +59,41 @@ class HiveReliabilityTest : public ::testing::Test {
 protected:
     fwl::testing::ScratchSettings m_settings;
 };
+
+// A hive of 1 GB (a sparse file) is not read: it is moved aside as a
+// damaged hive is kept, the settings start from their defaults, and the read
+// says so once. In a child with room for only 64 MiB more than it holds.
+TEST_F(HiveReliabilityTest, AHiveOverTheSizeBoundIsMovedAsideUnread) {
+#ifdef BRISKO_SANITIZE
+    GTEST_SKIP() << "an address-space limit does not mix with the sanitizers' shadow memory";
+#else
+    ASSERT_TRUE(BriskoRegistry().SaveKey("old", "Preferences", "MRU1"));
+    ASSERT_EQ(::truncate(m_settings.HivePath().c_str(), off_t{1} << 30), 0);
+    const pid_t child = Spawn([] {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        const rlim_t limit =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
+        const rlimit cap{limit, limit};
+        alarm(10);
+        return setrlimit(RLIMIT_AS, &cap) == 0 &&
+               BriskoRegistry().GetKey("Preferences", "MRU1", "default") == "default" &&
+               fwl::LastSettingsRead().blnSkippedLines;
+    });
+    EXPECT_EQ(WaitFor(child), 0);
+    const auto aside = m_settings.FilesStartingWith("HKEY_CURRENT_USER.reg.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    struct stat moved {};
+    ASSERT_EQ(stat(aside.front().c_str(), &moved), 0);
+    EXPECT_EQ(moved.st_size, off_t{1} << 30) << "renamed, not copied";
+    EXPECT_NE(access(m_settings.HivePath().c_str(), F_OK), 0);
+    EXPECT_EQ(BriskoRegistry().GetKey("Preferences", "MRU1", "default"), "default");
+    EXPECT_FALSE(fwl::LastSettingsRead().blnSkippedLines) << "told once";
+    ASSERT_TRUE(BriskoRegistry().SaveKey("new", "Preferences", "MRU1"));
+    EXPECT_EQ(BriskoRegistry().GetKey("Preferences", "MRU1", "default"), "new");
+#endif
+}
 
 TEST_F(HiveReliabilityTest, WritersInSeveralProcessesLoseNothing) {
     constexpr int kWriters = 4;

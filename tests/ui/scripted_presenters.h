@@ -29,7 +29,7 @@ inline MessagePresenter ScriptedMessages(std::vector<MessageRequest>& messages,
 
 inline FileDialogPresenter ScriptedFileDialogs(std::vector<FileDialogRequest>& dialogs,
                                                std::deque<std::string>& chosen) {
-    return [&dialogs, &chosen](QWidget*, const FileDialogRequest& request) {
+    return [&dialogs, &chosen](QWidget*, FileDialogRequest& request) {
         dialogs.push_back(request);
         if (chosen.empty())
             return QString();

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -33,8 +35,14 @@ constexpr double kDesignHeight = 4155;
 
 constexpr double kSmallestPointSize = 6.0;
 
+// The description names the system the program was built for.
+#ifdef Q_OS_WIN
 const char* const kDescription = QT_TRANSLATE_NOOP(
     "frmAbout", "Brisko is a quick and easy to use unit converter tool for Windows based operating systems.");
+#else
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "frmAbout", "Brisko is a quick and easy to use unit converter tool for Linux based operating systems.");
+#endif
 const char* const kDescription2 =
     QT_TRANSLATE_NOOP("frmAbout", "Brisko supports most common and many not so common units of measure.");
 const char* const kDisclaimer = QT_TRANSLATE_NOOP(
@@ -55,9 +63,38 @@ constexpr char kSysInfoProgram[] = "MSINFO32.EXE";
 // The longest value text read, in bytes.
 constexpr size_t kValueBufferSize = 1024;
 
+// Desktop system information tools, the first one found on the PATH is
+// started when no registered tool is known: KDE's Info Center, the About
+// page of GNOME Settings, Xfce's About window and hardinfo in its two
+// generations.
+struct DesktopTool {
+    const char* program;
+    const char* argument; // nullptr: started without arguments
+};
+constexpr DesktopTool kDesktopSysInfoTools[] = {
+    {"kinfocenter", nullptr}, {"gnome-control-center", "info-overview"},
+    {"xfce4-about", nullptr}, {"hardinfo2", nullptr},
+    {"hardinfo", nullptr},
+};
+
 ProgramStarter& Starter() {
     static ProgramStarter starter;
     return starter;
+}
+
+ProgramFinder& Finder() {
+    static ProgramFinder finder;
+    return finder;
+}
+
+QString FindProgram(const QString& strName) {
+    const ProgramFinder& finder = Finder();
+    return finder ? finder(strName) : QStandardPaths::findExecutable(strName);
+}
+
+bool Start(const QString& strProgram, const QStringList& arguments) {
+    const ProgramStarter& starter = Starter();
+    return starter ? starter(strProgram, arguments) : frmAbout::StartDetached(strProgram, arguments);
 }
 
 // The etched rule across the box: a grey line over a white one two pixels
@@ -156,11 +193,24 @@ void frmAbout::StartSysInfo() {
                 strSysInfoPath.clear();
         }
     }
-    const ProgramStarter& starter = Starter();
-    const QString strProgram = FromLocal8Bit(strSysInfoPath);
-    if (!strSysInfoPath.empty() && (starter ? starter(strProgram) : StartDetached(strProgram)))
+    if (!strSysInfoPath.empty() && Start(FromLocal8Bit(strSysInfoPath), {}))
+        return;
+    if (strSysInfoPath.empty() && StartDesktopSysInfo())
         return;
     ShowMessage(this, QCoreApplication::translate("frmAbout", kSysInfoUnavailable), MessageIcon::None);
+}
+
+bool frmAbout::StartDesktopSysInfo() {
+    for (const DesktopTool& tool : kDesktopSysInfoTools) {
+        const QString strPath = FindProgram(QString::fromLatin1(tool.program));
+        if (strPath.isEmpty())
+            continue;
+        QStringList arguments;
+        if (tool.argument != nullptr)
+            arguments.append(QString::fromLatin1(tool.argument));
+        return Start(strPath, arguments);
+    }
+    return false;
 }
 
 bool frmAbout::GetKeyValue(fwl::HKEY hKeyRoot, const std::string& strKeyName, const std::string& strValueName,
@@ -189,6 +239,12 @@ ProgramStarter frmAbout::SetProgramStarter(ProgramStarter starter) {
     return std::exchange(Starter(), std::move(starter));
 }
 
-bool frmAbout::StartDetached(const QString& strPath) { return QProcess::startDetached(strPath, {}); }
+ProgramFinder frmAbout::SetProgramFinder(ProgramFinder finder) {
+    return std::exchange(Finder(), std::move(finder));
+}
+
+bool frmAbout::StartDetached(const QString& strPath, const QStringList& arguments) {
+    return QProcess::startDetached(strPath, arguments);
+}
 
 } // namespace brisko::ui

@@ -4,11 +4,13 @@
 // copyright line and the version of the loaded conversion data, a short
 // description and a copyright notice under an etched rule, with OK (Enter and
 // Esc) and "System Info...", which starts the system information tool named
-// in the machine-wide registry (read only) or says that there is none.
+// in the machine-wide registry (read only), else the desktop's own tool
+// found on the PATH, or says that there is none.
 //
 // Open it modally (exec()); controls carry their names as objectName.
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -24,9 +26,11 @@ class Preferences;
 
 namespace brisko::ui {
 
-// Starts the program at a path on its own, not waiting for it; false when it
-// cannot be started.
-using ProgramStarter = std::function<bool(const QString& strPath)>;
+// Starts the program at a path with these arguments on its own, not waiting
+// for it; false when it cannot be started.
+using ProgramStarter = std::function<bool(const QString& strPath, const QStringList& arguments)>;
+// The path of the program of that name on the PATH; "" when there is none.
+using ProgramFinder = std::function<QString(const QString& strName)>;
 
 class frmAbout : public QDialog {
     Q_OBJECT
@@ -38,8 +42,13 @@ public:
     // "PATH" of HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Shared Tools\MSINFO, or
     // else "MSINFO32.EXE" in the folder named by the value "MSINFO" of
     // HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Shared Tools Location. When
-    // neither is there or the start fails, says so in a message.
+    // neither is set, starts the desktop's own system information tool
+    // found on the PATH (StartDesktopSysInfo). When none of them can be
+    // started, says so in a message.
     void StartSysInfo();
+    // Starts the first of the known desktop system information tools that
+    // is found on the PATH; false when none is found or it cannot start.
+    static bool StartDesktopSysInfo();
 
     // Reads the text value strValueName of the key strKeyName below hKeyRoot,
     // opened for reading only. True with the text (a terminating zero
@@ -50,8 +59,12 @@ public:
     // Replaces the way programs are started (tests); an empty function
     // restores QProcess::startDetached. Returns the starter that was in use.
     static ProgramStarter SetProgramStarter(ProgramStarter starter);
-    // The real start, by QProcess::startDetached.
-    static bool StartDetached(const QString& strPath);
+    // Replaces the search of the PATH (tests); an empty function restores
+    // QStandardPaths::findExecutable. Returns the finder that was in use.
+    static ProgramFinder SetProgramFinder(ProgramFinder finder);
+    // The real start, by QProcess::startDetached with an argument list, so
+    // no shell reads the path.
+    static bool StartDetached(const QString& strPath, const QStringList& arguments = {});
 
     QLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "help/reader/html_help_sitemap.h"
+#include "help/reader/html_nesting_bound.h"
+#include "ui/help/help_accessibility.h"
 #include "ui/help/help_theme.h"
 #include "ui/platform/local_text.h"
 
@@ -75,6 +77,8 @@ public:
         if (url.scheme() != kTopicScheme)
             return {};
         const std::optional<std::string> bytes = m_window.m_file.Read(url.path().toStdString());
+        if (bytes && type == QTextDocument::HtmlResource)
+            return TopicHtml(url, *bytes);
         if (bytes && type == QTextDocument::StyleSheetResource)
             return QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())) +
                    HelpThemeStyleSheet(palette());
@@ -89,6 +93,15 @@ public:
     }
 
 protected:
+    // Every topic is read as HTML, whatever its name says ("x.md" would
+    // otherwise go to the Markdown reader, past the nesting bound).
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(name, type == QTextDocument::MarkdownResource ||
+                                                type == QTextDocument::UnknownResource
+                                            ? QTextDocument::HtmlResource
+                                            : type);
+    }
+
     void changeEvent(QEvent* event) override {
         QTextBrowser::changeEvent(event);
         if (event->type() == QEvent::PaletteChange && !source().isEmpty())
@@ -96,11 +109,25 @@ protected:
     }
 
 private:
+    // The one way a topic reaches the text layout: no larger and no deeper
+    // than it can lay out quickly.
+    QVariant TopicHtml(const QUrl& url, const std::string& bytes) const {
+        if (bytes.size() > help::kMaxTopicBytes)
+            return Page(QCoreApplication::translate("HelpWindow", kDefaultTitle),
+                        QCoreApplication::translate(
+                            "HelpWindow", "<p>The topic \"%1\" in the help file \"%2\" is too large to "
+                                          "be shown.</p>")
+                            .arg(url.path().toHtmlEscaped(), m_window.m_path.toHtmlEscaped()));
+        const std::string bounded = help::BoundHtmlNesting(bytes);
+        return QByteArray(bounded.data(), static_cast<qsizetype>(bounded.size()));
+    }
+
     HelpWindow& m_window;
 };
 
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window) {
+    InstallHelpAccessibility();
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QCoreApplication::translate("HelpWindow", kDefaultTitle));
     // Help open on its own never keeps the program running.
@@ -124,6 +151,8 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_contents->setObjectName(QStringLiteral("tvwContents"));
     m_contents->setHeaderHidden(true);
     m_contents->setAccessibleName(QCoreApplication::translate("HelpWindow", "Table of contents"));
+    // The header is hidden, yet assistive tools read its column name.
+    m_contents->setHeaderLabel(m_contents->accessibleName());
 
     auto* indexPage = new QWidget(this);
     m_indexFind = new QLineEdit(indexPage);
@@ -135,6 +164,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     m_index->setHeaderHidden(true);
     m_index->setRootIsDecorated(true);
     m_index->setAccessibleName(QCoreApplication::translate("HelpWindow", "Index keywords"));
+    m_index->setHeaderLabel(m_index->accessibleName());
     m_display = new QPushButton(QCoreApplication::translate("HelpWindow", "&Display"), indexPage);
     m_display->setObjectName(QStringLiteral("cmdDisplay"));
     m_display->setAccessibleName(QCoreApplication::translate("HelpWindow", "Display"));
@@ -156,6 +186,8 @@ HelpWindow::HelpWindow(QWidget* owner)
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
+    splitter->handle(1)->setAccessibleName(
+        QCoreApplication::translate("HelpWindow", "Divider between navigation and topic"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_back);

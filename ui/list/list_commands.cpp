@@ -8,19 +8,20 @@
 #include "app/path_functions.h"
 #include "app/preferences.h"
 #include "ui/list/list_file_rows.h"
+#include "ui/list/list_read_notice.h"
 #include "ui/platform/file_dialog.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
 
 namespace brisko::ui {
 
-std::string ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) {
-    std::string name = ToLocal8Bit(ShowFileDialog(parent, request));
+std::string ChooseFileToSave(QWidget* parent, FileDialogRequest& request) {
+    std::string name = ChooseFileName(parent, request);
     if (!name.empty() && EntryExists(name)) {
         const MessageAnswer answer =
             ShowMessage(parent,
                         QCoreApplication::translate("ListCommands", "%1 already exists.  Overwrite?")
-                            .arg(FromLocal8Bit(name)),
+                            .arg(FromFileName(name)),
                         MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) // only an explicit Yes overwrites
             name.clear();
@@ -126,7 +127,7 @@ void ListCommands::OpenList(const std::string& strFile) {
     m_document.RefreshRecentFiles();
     m_document.UpdateCaption();
     if (read.ReadInPart())
-        ShowMessage(m_parent, FromLocal8Bit(read.strMessage), MessageIcon::Information);
+        ShowMessage(m_parent, ListReadInPartNotice(FromFileName(file), read), MessageIcon::Information);
 }
 
 std::string ListCommands::GetListFileName(bool blnSave) {
@@ -135,7 +136,7 @@ std::string ListCommands::GetListFileName(bool blnSave) {
     request.strFilter = QString::fromLatin1(kListFileFilter);
     request.strInitialDir = FromLocal8Bit(m_preferences.DefaultDirectory());
     if (!blnSave)
-        return ToLocal8Bit(ShowFileDialog(m_parent, request));
+        return ChooseFileName(m_parent, request);
     request.strDefaultExt = QString::fromLatin1(kListFileExtension);
     return ChooseFileToSave(m_parent, request);
 }

@@ -57,8 +57,8 @@ std::array<RecentFileEntry, 4> RecentFileEntries(const Preferences& preferences)
 
 // The file dialog for saving, then, for a file that exists, the question
 // whether to overwrite it: the chosen path, "" when the dialog was cancelled
-// or the answer was not Yes.
-std::string ChooseFileToSave(QWidget* parent, const FileDialogRequest& request);
+// or the answer was not Yes. The request comes back as the dialog left it.
+std::string ChooseFileToSave(QWidget* parent, FileDialogRequest& request);
 
 // The list-file dialog's filter and default suffix.
 inline constexpr const char* kListFileFilter = "Brisko (*.bsk)|*.bsk";

@@ -7,6 +7,7 @@
 
 #include "app/list_csv.h"
 #include "app/list_file.h"
+#include "app/preferences.h"
 #include "ui/list/list_commands.h"
 #include "ui/platform/file_dialog.h"
 #include "ui/platform/local_text.h"
@@ -30,26 +31,29 @@ ListRow ToUtf8Row(const ResultsModel::Row& row) {
 
 } // namespace
 
-bool ExportList(QWidget* parent, const std::string& strInitialDir, const ResultsModel& model) {
+bool ExportList(QWidget* parent, Preferences& preferences, const ResultsModel& model) {
+    const fwl::RegionalNumberSettings regional = fwl::CurrentRegionalNumberSettings();
+    const CsvFileType offered =
+        CsvFileTypeFromNumber(preferences.ExportFileType()).value_or(RegionalCsvFileType(regional));
+
     FileDialogRequest request;
     request.blnSave = true;
     request.strFilter = QCoreApplication::translate("ListExport", kExportFileFilter);
-    request.strInitialDir = FromLocal8Bit(strInitialDir);
+    request.strInitialDir = FromLocal8Bit(preferences.DefaultDirectory());
     request.strDefaultExt = QString::fromLatin1(kExportFileExtension);
+    request.intFilterIndex = static_cast<int>(offered);
     const std::string file = ChooseFileToSave(parent, request);
     if (file.empty())
         return false;
+    const CsvFileType chosen = CsvFileTypeFromNumber(request.intFilterIndex).value_or(offered);
+    preferences.SetExportFileType(static_cast<int16_t>(chosen));
 
-    ListRow heading;
-    for (std::size_t column = 0; column < heading.size(); ++column)
-        heading[column] = Utf8(model.headerData(static_cast<int>(column), Qt::Horizontal).toString());
     std::vector<ListRow> rows;
     rows.reserve(model.Rows().size());
     for (const ResultsModel::Row& row : model.Rows())
         rows.push_back(ToUtf8Row(row));
 
-    const ListWriteResult written =
-        SaveListBytes(file, FormatListCsv(heading, rows, fwl::CurrentRegionalNumberSettings()));
+    const ListWriteResult written = SaveListBytes(file, FormatListCsv(rows, regional, chosen));
     if (!written.blnOk) {
         ShowMessage(parent, FromLocal8Bit(written.strMessage), MessageIcon::Warning);
         return false;

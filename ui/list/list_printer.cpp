@@ -1,6 +1,7 @@
 #include "ui/list/list_printer.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -72,6 +74,48 @@ PrintColumns ColumnLeftEdges(const PrintWidths& widths) {
     return x;
 }
 
+PrintColumns FittedColumnLeftEdges(const PrintColumns& shares, const PrintWidths& needed,
+                                   int32_t rightLimit) {
+    PrintWidths widths{};
+    bool blnFits = true;
+    for (std::size_t c = 0; c < kPrintedColumns; ++c) {
+        const double share = (c + 1 < kPrintedColumns ? shares[c + 1] : rightLimit) - shares[c];
+        blnFits = blnFits && needed[c] <= share;
+        // The last column has no share of its own: it ends where its text does.
+        widths[c] = c + 1 < kPrintedColumns ? std::max(share, needed[c]) : needed[c];
+    }
+    if (blnFits)
+        return shares;
+    const double room = std::max(0, rightLimit - kPrintLeft);
+    double total = 0;
+    for (const double width : widths)
+        total += width;
+    if (total > room) {
+        // No column keeps more than it needs, and the narrow ones keep all
+        // of that: the wide ones share what is left equally.
+        widths = needed;
+        PrintWidths sorted = needed;
+        std::sort(sorted.begin(), sorted.end());
+        double left = room;
+        double level = room;
+        for (std::size_t i = 0; i < kPrintedColumns; ++i) {
+            const double equal = left / static_cast<double>(kPrintedColumns - i);
+            if (sorted[i] > equal) {
+                level = equal;
+                break;
+            }
+            left -= sorted[i];
+        }
+        for (double& width : widths)
+            width = std::min(width, level);
+    }
+    PrintColumns x{};
+    x[0] = kPrintLeft;
+    for (std::size_t c = 1; c < kPrintedColumns; ++c)
+        x[c] = x[c - 1] + static_cast<int32_t>(std::floor(widths[c - 1]));
+    return x;
+}
+
 std::vector<PrintPage> LayOutPages(int rowCount, int32_t printableHeight) {
     std::vector<PrintPage> pages;
     if (rowCount <= 0)
@@ -117,9 +161,33 @@ void PrintDocument::PrintAt(int32_t y, int32_t x, const QString& text) {
 
 bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<ResultsModel::Row>& rows,
                     const PrintWidths& widths) {
-    const PrintColumns x = ColumnLeftEdges(widths);
     const QRectF printable = PrintableArea(printer);
     const auto height = RoundTwips(printable.height() * kTwipsPerPoint);
+    const auto rightLimit = RoundTwips(printable.width() * kTwipsPerPoint);
+    const double deviceUnitsPerTwip = painter.device()->logicalDpiX() / 1440.0;
+    QFont bold = painter.font();
+    bold.setBold(true);
+    const QFontMetricsF headingMetrics(bold, painter.device());
+    const QFontMetricsF rowMetrics(painter.font(), painter.device());
+    const auto textTwips = [&](const QFontMetricsF& metrics, const QString& text) {
+        return metrics.horizontalAdvance(text) / deviceUnitsPerTwip;
+    };
+    PrintWidths needed{};
+    for (std::size_t c = 0; c < kPrintedColumns; ++c) {
+        double widest = textTwips(headingMetrics, QString::fromLatin1(kHeadings[c]));
+        for (const ResultsModel::Row& row : rows)
+            widest = std::max(widest, textTwips(rowMetrics, row[c]));
+        needed[c] = std::ceil(widest) + kPrintGap;
+    }
+    const PrintColumns x = FittedColumnLeftEdges(ColumnLeftEdges(widths), needed, rightLimit);
+    // A text that still does not fit its column ends at the column's edge.
+    const auto fitted = [&](const QFontMetricsF& metrics, const QString& text, std::size_t c) {
+        const int32_t columnEnd = c + 1 < kPrintedColumns ? x[c + 1] : rightLimit;
+        const double room = (columnEnd - x[c] - kPrintGap) * deviceUnitsPerTwip;
+        if (metrics.horizontalAdvance(text) <= room)
+            return text;
+        return metrics.elidedText(text, Qt::ElideRight, std::max(0.0, room));
+    };
     // The twips count from the printable area's corner, wherever the
     // painter's origin lies on the paper.
     const QPointF offset = printable.topLeft() - printer.pageRect(QPrinter::Point).topLeft();
@@ -135,7 +203,7 @@ bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<Resu
             for (std::size_t c = 0; c < kPrintedColumns; ++c) {
                 const QString text = line.row < 0 ? QString::fromLatin1(kHeadings[c])
                                                   : rows[static_cast<std::size_t>(line.row)][c];
-                document.PrintAt(line.y, x[c], text);
+                document.PrintAt(line.y, x[c], fitted(line.row < 0 ? headingMetrics : rowMetrics, text, c));
             }
         }
     }

@@ -5,7 +5,9 @@
 // widths on screen. Positions are twips from the printable origin of the
 // page: the band starts at 1440, the heading at 1440 from the top, each line
 // 240 below the one before. A row that would run past the printable height
-// starts a new page, which again begins with the heading at 1440.
+// starts a new page, which again begins with the heading at 1440. No text
+// runs into the next column: columns too narrow for their texts widen (see
+// FittedColumnLeftEdges), and a text that still cannot fit ends in "...".
 //
 // Print sends the pages to the default printer without asking anything;
 // Print Preview shows the same pages, laid out by the same code, in Qt's
@@ -50,6 +52,19 @@ struct PrintLine {
     int row = -1;
 };
 using PrintPage = std::vector<PrintLine>;
+
+// Clear space kept after every printed text, so that no text touches the
+// one in the next column.
+inline constexpr int32_t kPrintGap = 90;
+
+// The left edges for columns whose widest texts need needed[c] twips, the
+// clear space after them included, on a page whose printable width ends at
+// rightLimit (twips from the printable origin). Where every text fits its
+// share, the edges stay those of shares. Otherwise a column too narrow for
+// its widest text widens, the columns after it move right, and the table
+// may grow to rightLimit. When even that is too narrow, the columns that
+// need little keep what they need and the others share the rest equally.
+PrintColumns FittedColumnLeftEdges(const PrintColumns& shares, const PrintWidths& needed, int32_t rightLimit);
 
 // The pages for rowCount rows on a page whose printable height is
 // printableHeight twips. Every page holds at least one row, however short.

@@ -6,10 +6,10 @@
 
 #include <utility>
 
-#include <fwl/conversion_errors.h>
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
+#include "ui/list/conversion_failure.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/control_events.h"
 #include "ui/platform/local_text.h"
@@ -96,13 +96,9 @@ void QuickListPanel::FillList() {
             resultText = FromLocal8Bit(
                 fwl::UnitConverter::FormatValue(result, m_preferences.DecPlacesResult(),
                                                 m_preferences.UseSciBig(), m_preferences.UseSciSmall()));
-        } catch (const fwl::OverflowError&) {
+        } catch (...) {
             ConversionFailed(valueText, input,
-                             QCoreApplication::translate("QuickList", "the result is too large."));
-            return;
-        } catch (const std::exception&) {
-            ConversionFailed(valueText, input,
-                             QCoreApplication::translate("QuickList", "no conversion links the two units."));
+                             ConversionFailureReason(KindOfConversionFailure(std::current_exception())));
             return;
         }
         if (!m_addEntry(valueText, resultText))

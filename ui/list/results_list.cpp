@@ -18,6 +18,7 @@
 
 #include <fwl/unit_converter.h>
 
+#include "ui/list/edge_scroll.h"
 #include "ui/list/list_numbering.h"
 #include "ui/platform/control_drag.h"
 #include "ui/platform/control_events.h"
@@ -221,6 +222,10 @@ void ResultsList::MoveListEntry(int intFrom, int intTo) {
         [this](int p) -> const QString& { return m_model->RowAt(p)[ResultsModel::NumberColumn]; }, intFrom,
         intTo);
     m_model->Renumber(changes);
+    // A new order or a removed row is an edit like any other: Save writes
+    // it and closing asks about it. Dropping a row onto itself is none.
+    if (intTo == 0 || intFrom != intTo)
+        m_blnListChanged = true;
 }
 
 void ResultsList::MoveUp() {
@@ -299,14 +304,20 @@ void ResultsList::SetDropTarget(int row) {
 }
 
 void ResultsList::RegisterDragEvents() {
+    // Held near the top or bottom edge, a dragged row scrolls the list, so
+    // that it can be carried past the rows in sight.
+    m_edgeScroll = new EdgeScroller(m_view, [this] { SetDropTarget(RowAtListPoint(m_dragPoint)); });
     OnDragOver(m_view, [this](QWidget* source, QPoint position, DragState state) {
         if (source != m_view)
             return;
         if (state == DragState::Leave) {
+            m_edgeScroll->Stop();
             SetDragIcon(m_view, m_noDrop);
             SetDropTarget(-1);
             return;
         }
+        m_dragPoint = position;
+        m_edgeScroll->Follow(m_view->viewport()->mapFrom(m_view, position));
         SetDropTarget(RowAtListPoint(position));
         SetDragIcon(m_view, m_dragItem);
     });
@@ -314,6 +325,7 @@ void ResultsList::RegisterDragEvents() {
     OnDragDrop(m_view, [this](QWidget* source, QPoint position) {
         if (source != m_view)
             return;
+        m_edgeScroll->Stop();
         const int target = RowAtListPoint(position);
         const std::optional<QString> targetNumber =
             target >= 0 ? std::optional<QString>(m_model->RowAt(target)[ResultsModel::NumberColumn])

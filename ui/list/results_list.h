@@ -7,18 +7,20 @@
 // control drag helper, which also brings the splitter's drops to the list).
 //
 // Rows are numbered 1 to RowCount() without gaps, in display order, each
-// with its "Sort" text; every move and delete keeps that so. Moves and
-// deletes leave the unsaved-changes mark alone: a list changed only by them
-// counts as unchanged. The list holds at most kMaxListRows rows; a row
+// with its "Sort" text; every move and delete keeps that so. Every change
+// of the rows (adding, reformatting, moving, deleting) sets the
+// unsaved-changes mark. The list holds at most kMaxListRows rows; a row
 // beyond that is refused with a message.
 //
 // A row is shared as text: Ctrl+C and the list's context menu copy the
 // selected row, its six visible columns with a tab between them, which
 // pastes into a spreadsheet as one row and into a mail as one line. The
-// context menu's Delete is the Delete key.
+// context menu's Delete is the Delete key. A row dragged near the list's
+// top or bottom edge scrolls the list (EdgeScroller).
 
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -35,6 +37,8 @@ class QPushButton;
 class QTreeView;
 
 namespace brisko::ui {
+
+class EdgeScroller;
 
 // A new row numbered number, with the "Sort" text that number gives: what
 // the list appends for a conversion.
@@ -92,7 +96,8 @@ public:
 
     // Gives the row at position intFrom (from 1) the number intTo and shifts
     // the rows between; with intTo 0 closes the gap of the just removed row
-    // numbered intFrom. Then re-sorts by "Sort".
+    // numbered intFrom. Then re-sorts by "Sort" and, unless the row kept its
+    // number, marks the list changed.
     void MoveListEntry(int intFrom, int intTo);
     void MoveUp();
     void MoveDown();
@@ -132,6 +137,8 @@ private:
     int16_t m_intRowCount = 0;
     bool m_blnListChanged = false;
     int m_dropTarget = -1;
+    EdgeScroller* m_edgeScroll = nullptr;
+    QPoint m_dragPoint; // the pointer in the list during a row drag
 };
 
 } // namespace brisko::ui

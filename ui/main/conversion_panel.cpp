@@ -11,6 +11,7 @@
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
+#include "ui/list/conversion_failure.h"
 #include "ui/main/control_functions.h"
 #include "ui/main/rule_words.h"
 #include "ui/platform/caption_frame.h"
@@ -272,9 +273,18 @@ void ConversionPanel::UpdateResult() {
         txtResult->setText(FromLocal8Bit(
             fwl::UnitConverter::FormatValue(result, m_preferences.DecPlacesResult(),
                                             m_preferences.UseSciBig(), m_preferences.UseSciSmall())));
-    } catch (const std::exception&) {
+    } catch (...) {
         // No stored chain links the two units, or the result is beyond a
-        // double: there is no result to show.
+        // double: there is no result to show, and the empty box says so.
+        // Anything else is no fault of the units and is told as it is.
+        const ConversionFailure failure = KindOfConversionFailure(std::current_exception());
+        if (failure == ConversionFailure::NoChain || failure == ConversionFailure::TooLarge)
+            return;
+        ShowMessage(txtResult->window(),
+                    QCoreApplication::translate("ConversionPanel", "Unable to convert %1 from %2 to %3: %4")
+                        .arg(txtValue->text(), cboUnitFrom->Text(), cboUnitTo->Text(),
+                             ConversionFailureReason(failure)),
+                    MessageIcon::Warning, MessageButtons::Ok);
     }
 }
 

@@ -84,7 +84,7 @@ frmMain::frmMain(Preferences& preferences, fwl::UnitConverter& converter, QWidge
     RegisterDropTargets();
     // A list file dropped from a file manager opens as File > Open opens it.
     AcceptFileDrops(this, QString::fromLatin1(kListFileExtension),
-                    [this](const QString& path) { OpenList(ToLocal8Bit(path)); });
+                    [this](const std::string& path) { OpenList(path); });
     resize(TwipsSize(kDesignClientWidth, kDesignClientHeight));
 }
 
@@ -245,7 +245,7 @@ void frmMain::WireListCommands() {
             [this] { SaveList(m_preferences.DataFile(), false); });
     connect(m_menu.mnuFileSaveAs, &QAction::triggered, this, [this] { m_listCommands->SaveListAs(); });
     connect(m_menu.mnuFileExport, &QAction::triggered, this,
-            [this] { ExportList(this, m_preferences.DefaultDirectory(), m_list->Model()); });
+            [this] { ExportList(this, m_preferences, m_list->Model()); });
     connect(m_menu.mnuFilePrint, &QAction::triggered, this, &frmMain::PrintList);
     connect(m_menu.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::PreviewList);
     for (int i = 1; i <= 4; ++i) {
@@ -366,17 +366,12 @@ void frmMain::RestoreWindowSettings() {
     // A size stored on a larger screen still opens whole on this one.
     PlaceCentred(this, size);
 
-    switch (m_preferences.WindowState()) {
-    case 1:
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case 2:
+    // A minimized start (1, stored by older versions) would leave a desktop
+    // without a taskbar showing nothing at all, so it opens normal.
+    if (m_preferences.WindowState() == 2)
         setWindowState(Qt::WindowMaximized);
-        break;
-    default: // 0, and anything a hand-edited setting may hold
+    else // 0, 1 and anything a hand-edited setting may hold
         setWindowState(Qt::WindowNoState);
-        break;
-    }
 
     if (m_panel->cboCategory->ListCount() > 1) {
         m_panel->cboCategory->SetText(ShownName(m_preferences.LastCategory()));
@@ -398,7 +393,9 @@ void frmMain::SaveWindowSettings() {
     m_preferences.SetLastToUnit(DataName(m_panel->cboUnitTo->Text()));
     m_preferences.SetWindowHeight(WholeTwips(PixelsToTwipsY(height())));
     m_preferences.SetWindowWidth(WholeTwips(PixelsToTwipsX(width())));
-    m_preferences.SetWindowState(static_cast<int16_t>(isMinimized() ? 1 : isMaximized() ? 2 : 0));
+    // A window closed minimized is stored as it was before it was minimized.
+    const bool blnMaximized = isMinimized() ? m_maximizedWhenShown || isMaximized() : isMaximized();
+    m_preferences.SetWindowState(static_cast<int16_t>(blnMaximized ? 2 : 0));
     m_preferences.SetHorizSizeBarLeft(WholeTwips(m_panes->SplitterLeft()));
     m_preferences.UpdateApplicationPreferences();
 }
@@ -410,6 +407,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        m_maximizedWhenShown = isMaximized();
+    QMainWindow::changeEvent(event);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -114,6 +114,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -137,6 +138,9 @@ private:
     ResultsList* m_list = nullptr;
     std::unique_ptr<ListCommands> m_listCommands;
     bool m_loaded = false;
+    // Whether the window was maximized when it was last shown, so that a
+    // window minimized from there is stored as maximized.
+    bool m_maximizedWhenShown = false;
 };
 
 } // namespace brisko::ui

@@ -51,6 +51,11 @@ QLineEdit* PlaceBox(QWidget* parent, const char* name, double left, double top, 
     return Place<QLineEdit>(parent, name, TwipsRect(left, top, width, kBoxHeight));
 }
 
+// A box an up-down steps: assistive tools meet the two as one spin button.
+UpDownBox* PlaceUpDownBox(QWidget* parent, const char* name, double left, double top, double width) {
+    return Place<UpDownBox>(parent, name, TwipsRect(left, top, width, kBoxHeight));
+}
+
 UpDown* PlaceUpDown(QWidget* parent, const char* name, double left, double top, QLineEdit* buddy) {
     auto* upDown = Place<UpDown>(parent, name, TwipsRect(left, top, kUpDownWidth, kBoxHeight));
     upDown->SetBuddy(buddy);
@@ -99,21 +104,21 @@ void frmOptions::CreateControls() {
                    TwipsRect(120, 180, 3915, 1155));
     lblValue = PlaceLabel(fraDecPlaces, "lblValue", QCoreApplication::translate("frmOptions", "Value:"),
                           TwipsRect(180, 360, 840 - 180, kCheckBoxHeight));
-    txtValue = PlaceBox(fraDecPlaces, "txtValue", 840, 300, kPrecisionBoxWidth);
+    txtValue = PlaceUpDownBox(fraDecPlaces, "txtValue", 840, 300, kPrecisionBoxWidth);
     txtValue->setAccessibleName(QCoreApplication::translate("frmOptions", "Value"));
     updValue = PlaceUpDown(fraDecPlaces, "updValue", 1320, 300, txtValue);
     lblResult = PlaceLabel(fraDecPlaces, "lblResult", QCoreApplication::translate("frmOptions", "Result:"),
                            TwipsRect(180, 720, 840 - 180, kCheckBoxHeight));
-    txtResult = PlaceBox(fraDecPlaces, "txtResult", 840, 660, kPrecisionBoxWidth);
+    txtResult = PlaceUpDownBox(fraDecPlaces, "txtResult", 840, 660, kPrecisionBoxWidth);
     txtResult->setAccessibleName(QCoreApplication::translate("frmOptions", "Result"));
     updResult = PlaceUpDown(fraDecPlaces, "updResult", 1335, 660, txtResult);
     lblFactor = PlaceLabel(fraDecPlaces, "lblFactor", QCoreApplication::translate("frmOptions", "Factor:"),
                            TwipsRect(2100, 360, 2760 - 2100, kCheckBoxHeight));
-    txtFactor = PlaceBox(fraDecPlaces, "txtFactor", 2760, 300, kPrecisionBoxWidth);
+    txtFactor = PlaceUpDownBox(fraDecPlaces, "txtFactor", 2760, 300, kPrecisionBoxWidth);
     txtFactor->setAccessibleName(QCoreApplication::translate("frmOptions", "Factor"));
     lblOffset = PlaceLabel(fraDecPlaces, "lblOffset", QCoreApplication::translate("frmOptions", "Offset:"),
                            TwipsRect(2100, 720, 2760 - 2100, kCheckBoxHeight));
-    txtOffset = PlaceBox(fraDecPlaces, "txtOffset", 2760, 660, kPrecisionBoxWidth);
+    txtOffset = PlaceUpDownBox(fraDecPlaces, "txtOffset", 2760, 660, kPrecisionBoxWidth);
     txtOffset->setAccessibleName(QCoreApplication::translate("frmOptions", "Offset"));
     // The names are crossed: updOffset sits beside txtFactor and drives it.
     updOffset = PlaceUpDown(fraDecPlaces, "updOffset", 3256, 300, txtFactor);
@@ -126,20 +131,33 @@ void frmOptions::CreateControls() {
         fraScientificNotation, "Label1",
         QCoreApplication::translate("frmOptions", "Use scientific notation for numbers larger than"),
         TwipsRect(180, 300, 3660 - 180, kCheckBoxHeight));
-    txtDisplaySciBig = PlaceBox(fraScientificNotation, "txtDisplaySciBig", 3660, 240, kThresholdBoxWidth);
+    txtDisplaySciBig =
+        PlaceUpDownBox(fraScientificNotation, "txtDisplaySciBig", 3660, 240, kThresholdBoxWidth);
     txtUseSciBig = PlaceBox(fraScientificNotation, "txtUseSciBig", 5340, 240, kPrecisionBoxWidth);
-    txtUseSciBig->setAccessibleName(Label1->text());
+    // The hidden exponent boxes have names of their own: the display boxes
+    // beside them carry the labels.
+    txtUseSciBig->setAccessibleName(
+        QCoreApplication::translate("frmOptions", "Exponent of the upper threshold"));
     updUseSciBig = PlaceUpDown(fraScientificNotation, "updUseSciBig", 5775, 240, txtUseSciBig);
     Label2 = PlaceLabel(
         fraScientificNotation, "Label2",
         QCoreApplication::translate("frmOptions", "Use scientific notation for numbers smaller than"),
         TwipsRect(180, 720, 3660 - 180, kCheckBoxHeight));
-    txtDisplaySciSmall = PlaceBox(fraScientificNotation, "txtDisplaySciSmall", 3660, 660, kThresholdBoxWidth);
+    txtDisplaySciSmall =
+        PlaceUpDownBox(fraScientificNotation, "txtDisplaySciSmall", 3660, 660, kThresholdBoxWidth);
     txtUseSciSmall = PlaceBox(fraScientificNotation, "txtUseSciSmall", 5340, 660, kPrecisionBoxWidth);
-    txtUseSciSmall->setAccessibleName(Label2->text());
+    txtUseSciSmall->setAccessibleName(
+        QCoreApplication::translate("frmOptions", "Exponent of the lower threshold"));
     updUseSciSmall = PlaceUpDown(fraScientificNotation, "updUseSciSmall", 5775, 660, txtUseSciSmall);
     txtDisplaySciBig->setAccessibleName(Label1->text());
     txtDisplaySciSmall->setAccessibleName(Label2->text());
+    // Each label names its box for assistive tools too.
+    lblValue->setBuddy(txtValue);
+    lblResult->setBuddy(txtResult);
+    lblFactor->setBuddy(txtFactor);
+    lblOffset->setBuddy(txtOffset);
+    Label1->setBuddy(txtDisplaySciBig);
+    Label2->setBuddy(txtDisplaySciSmall);
     for (QLineEdit* box : {txtDisplaySciBig, txtDisplaySciSmall})
         MakeReadOnly(box);
     // The exponents are changed only with the up-downs. Their boxes are

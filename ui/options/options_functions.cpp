@@ -54,12 +54,11 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
 std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
                                  const fwl::RegionalNumberSettings& settings) {
     const QString box = FromLocal8Bit(strBoxName);
-    if (!fwl::ParseNumericText(strText, settings)) {
-        const QString example = FromLocal8Bit("2" + settings.decimalSeparator + "5");
+    // A count of places is whole, so the example is too.
+    if (!fwl::ParseNumericText(strText, settings))
         return ToLocal8Bit(QCoreApplication::translate(
-                               "frmOptions", "The decimal places for %1 must be a number, such as 3 or %2.")
-                               .arg(box, example));
-    }
+                               "frmOptions", "The decimal places for %1 must be a whole number, such as 3.")
+                               .arg(box));
     return ToLocal8Bit(
         QCoreApplication::translate("frmOptions", "The decimal places for %1 must be a number from 0 to 255.")
             .arg(box));

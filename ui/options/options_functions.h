@@ -39,8 +39,8 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
 // SettingFromText does not take, naming the box by its label (strBoxName,
 // without the colon). The focus-lost correction reads a period whatever the
 // locale, so "2.5" can stay in a box under a decimal comma: text that is no
-// number under the settings is shown what a number looks like there; a
-// number outside 0 to 255 is told the range.
+// number under the settings is asked for a whole number; a number outside 0
+// to 255 is told the range.
 std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
                                  const fwl::RegionalNumberSettings& settings);
 

@@ -2,8 +2,11 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include <utility>
+
+#include "ui/platform/local_text.h"
 
 namespace brisko::ui {
 namespace {
@@ -19,7 +22,7 @@ FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter) {
     return std::exchange(Presenter(), std::move(presenter));
 }
 
-QString ShowFileDialog(QWidget* parent, const FileDialogRequest& request) {
+QString ShowFileDialog(QWidget* parent, FileDialogRequest& request) {
     if (Presenter())
         return Presenter()(parent, request);
     return ShowQtFileDialog(parent, request);
@@ -46,9 +49,16 @@ QString ToQtFilter(const QString& strFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
+namespace {
+
+// The URL of the file chosen in the real dialog, empty when cancelled; the
+// filter chosen goes back into the request.
+QUrl RunQtFileDialog(QWidget* parent, FileDialogRequest& request) {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(ToQtFilter(request.strFilter));
+    const QStringList filters = ToQtFilter(request.strFilter).split(QStringLiteral(";;"));
+    dialog.setNameFilters(filters);
+    if (request.intFilterIndex >= 1 && request.intFilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.intFilterIndex - 1]);
     dialog.setDirectory(request.strInitialDir);
     dialog.setDefaultSuffix(request.strDefaultExt);
     if (request.blnSave) {
@@ -62,8 +72,23 @@ QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request) {
     dialog.selectFile(QString());
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    const qsizetype chosenFilter = filters.indexOf(dialog.selectedNameFilter());
+    if (chosenFilter >= 0)
+        request.intFilterIndex = static_cast<int>(chosenFilter) + 1;
+    const QList<QUrl> chosen = dialog.selectedUrls();
+    return chosen.isEmpty() ? QUrl() : chosen.first();
+}
+
+} // namespace
+
+QString ShowQtFileDialog(QWidget* parent, FileDialogRequest& request) {
+    return RunQtFileDialog(parent, request).toLocalFile();
+}
+
+std::string ChooseFileName(QWidget* parent, FileDialogRequest& request) {
+    if (Presenter())
+        return ToFileName(Presenter()(parent, request));
+    return FileNameOfUrl(RunQtFileDialog(parent, request));
 }
 
 } // namespace brisko::ui

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -20,12 +21,20 @@ struct FileDialogRequest {
     QString strFilter;     // "Brisko (*.bsk)|*.bsk": description and pattern, "|" between
     QString strInitialDir; // the folder the dialog starts in
     QString strDefaultExt; // added to a name typed without a suffix; no dot; "" for none
+    // The filter entry shown first, 1 for the first pair; the dialog puts the
+    // entry the user left chosen back here, so that a caller offering
+    // several file types learns which one was meant.
+    int intFilterIndex = 1;
 };
 
 // The full path chosen, "" when the user cancelled.
-using FileDialogPresenter = std::function<QString(QWidget* parent, const FileDialogRequest& request)>;
+using FileDialogPresenter = std::function<QString(QWidget* parent, FileDialogRequest& request)>;
 
-QString ShowFileDialog(QWidget* parent, const FileDialogRequest& request);
+QString ShowFileDialog(QWidget* parent, FileDialogRequest& request);
+
+// As ShowFileDialog, the path chosen as the file name's bytes, which need
+// not be UTF-8: the real dialog's choice is taken from its URL.
+std::string ChooseFileName(QWidget* parent, FileDialogRequest& request);
 
 // Replaces the presenter; an empty function restores the real dialog.
 // Returns the presenter that was in use.
@@ -38,6 +47,6 @@ FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);
 QString ToQtFilter(const QString& strFilter);
 
 // The real dialog, as ShowFileDialog uses it when no presenter is set.
-QString ShowQtFileDialog(QWidget* parent, const FileDialogRequest& request);
+QString ShowQtFileDialog(QWidget* parent, FileDialogRequest& request);
 
 } // namespace brisko::ui

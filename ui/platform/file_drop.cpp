@@ -1,7 +1,6 @@
 #include "ui/platform/file_drop.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
@@ -9,6 +8,8 @@
 #include <QWidget>
 
 #include <utility>
+
+#include "ui/platform/local_text.h"
 
 namespace brisko::ui {
 namespace {
@@ -37,8 +38,8 @@ protected:
         auto* drop = static_cast<QDropEvent*>(event);
         if (drop->mimeData() == nullptr || !drop->mimeData()->hasUrls())
             return false;
-        const QString path = DroppedFile(drop->mimeData(), m_extension);
-        if (path.isEmpty()) {
+        const std::string path = DroppedFile(drop->mimeData(), m_extension);
+        if (path.empty()) {
             drop->ignore();
             return true;
         }
@@ -57,16 +58,19 @@ private:
 
 } // namespace
 
-QString DroppedFile(const QMimeData* data, const QString& extension) {
+std::string DroppedFile(const QMimeData* data, const QString& extension) {
     if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
         return {};
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile())
+    // The name's bytes from the URL's percent-encoding: toLocalFile would
+    // give a byte that is not UTF-8 as U+FFFD, naming another file.
+    const std::string path = FileNameOfUrl(data->urls().constFirst());
+    const std::string suffix = "." + extension.toLower().toStdString();
+    if (path.size() <= suffix.size() || path.find('/', path.size() - suffix.size()) != std::string::npos)
         return {};
-    const QString path = url.toLocalFile();
-    if (QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
-        return {};
-    return path;
+    std::string end = path.substr(path.size() - suffix.size());
+    for (char& c : end)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return end == suffix ? path : std::string();
 }
 
 void AcceptFileDrops(QWidget* window, const QString& extension, FileDropHandler handler) {

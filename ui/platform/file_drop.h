@@ -9,17 +9,19 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QMimeData;
 class QWidget;
 
 namespace brisko::ui {
 
-using FileDropHandler = std::function<void(const QString& path)>;
+// The path comes as the file name's bytes, which need not be UTF-8.
+using FileDropHandler = std::function<void(const std::string& path)>;
 
 // The local file a drag carries when its first URL names a file with the
 // extension (without the period, any case); empty otherwise.
-QString DroppedFile(const QMimeData* data, const QString& extension);
+std::string DroppedFile(const QMimeData* data, const QString& extension);
 
 // Makes window a drop target for files with the extension and gives every
 // text box inside it (those that exist now) the same behaviour. The handler

@@ -7,7 +7,10 @@
 // before any name reaches the converter, and a name the windows hand back is
 // then byte for byte the one the converter holds.
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QUrl>
 
 #include <string>
 
@@ -16,6 +19,22 @@ namespace brisko::ui {
 inline std::string ToLocal8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
 inline QString FromLocal8Bit(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// File names are bytes that need not be UTF-8 (a name written under another
+// locale). They cross with the file-name encoding; a name that is not UTF-8
+// has no QString that gives its bytes back, so such names come from the
+// system as bytes (the command line, the settings) or as URLs, whose
+// percent-encoding holds any byte.
+inline std::string ToFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+inline QString FromFileName(const std::string& name) {
+    return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+}
+// The local file a file: URL names, byte for byte; empty for another URL.
+inline std::string FileNameOfUrl(const QUrl& url) {
+    if (!url.isLocalFile())
+        return {};
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
 } // namespace brisko::ui

@@ -37,8 +37,10 @@ SortedComboBox::SortedComboBox(QWidget* parent)
     // wheel pick entries in a box the user only scrolled across.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] {
-        if (!m_losingFocus)
-            Q_EMIT EntryPicked();
+        if (m_losingFocus)
+            return;
+        ShowFromStart();
+        Q_EMIT EntryPicked();
     });
     QLineEdit* edit = lineEdit();
     connect(edit, &QLineEdit::textChanged, this, [this] { FollowText(); });
@@ -82,7 +84,17 @@ void SortedComboBox::ClearList() {
 
 QString SortedComboBox::Text() const { return lineEdit()->text(); }
 
-void SortedComboBox::SetText(const QString& text) { setEditText(text); }
+void SortedComboBox::SetText(const QString& text) {
+    setEditText(text);
+    ShowFromStart();
+}
+
+void SortedComboBox::ShowFromStart() {
+    // The field scrolls to keep the caret in sight; with the caret at the end
+    // a long unit name would show its end, and names that differ only at
+    // the start ("...gallon per 100 miles") could not be told apart.
+    lineEdit()->setCursorPosition(0);
+}
 
 int SortedComboBox::SelStart() const {
     const QLineEdit* edit = lineEdit();
@@ -156,6 +168,17 @@ void SortedComboBox::showPopup() {
                         style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
     view()->setMinimumWidth(std::max(width(), widest + margins));
     QComboBox::showPopup();
+}
+
+void SortedComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    // Entered by the keyboard, the whole text is selected with the caret at
+    // its end, which scrolls a long name to its end. The same selection with
+    // the caret at the start shows the name from its beginning.
+    QLineEdit* edit = lineEdit();
+    const auto size = static_cast<int>(edit->text().size());
+    if (size > 0 && edit->selectedText().size() == size)
+        edit->setSelection(size, -size);
 }
 
 void SortedComboBox::focusOutEvent(QFocusEvent* event) {

@@ -14,8 +14,9 @@
 //
 // Text reaches the box only from its list and from type-ahead: every way of
 // pasting (the paste keys, the context menu's Paste, the X11 middle button,
-// dropping text) is refused. The mouse wheel picks entries only while the box
-// has the focus; over an unfocused box it goes to the box's container.
+// dropping text) is refused. A text set or picked shows from its start. The
+// mouse wheel picks entries only while the box has the focus; over an
+// unfocused box it goes to the box's container.
 
 #include <QComboBox>
 
@@ -38,6 +39,7 @@ public:
     void ClearList();
 
     QString Text() const;
+    // Sets the text and shows it from its start, caret at the start.
     void SetText(const QString& text);
 
     int SelStart() const;
@@ -60,6 +62,7 @@ Q_SIGNALS:
     void EntryPicked();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -67,6 +70,10 @@ protected:
 
 private:
     void FollowText();
+    // Caret to the start, so that a long text is read from its beginning.
+    // Set and picked texts are shown so; type-ahead sets its own selection
+    // afterwards.
+    void ShowFromStart();
     void ShowContextMenu(const QPoint& globalPos);
 
     // Set while FollowText moves the list position, which briefly changes the

@@ -1,5 +1,6 @@
 #include "ui/platform/up_down.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,11 +12,26 @@
 #include <fwl/number_text.h>
 
 #include "ui/platform/local_text.h"
+#include "ui/platform/up_down_accessible.h"
 
 namespace brisko::ui {
+namespace {
+
+void Drive(QWidget* box, UpDown* upDown) {
+    if (auto* upDownBox = qobject_cast<UpDownBox*>(box))
+        upDownBox->SetDriver(upDown);
+}
+
+} // namespace
+
+UpDownBox::UpDownBox(QWidget* parent)
+    : QLineEdit(parent) {
+    InstallUpDownAccessibility();
+}
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent) {
+    InstallUpDownAccessibility();
     setFocusPolicy(Qt::NoFocus);
     const auto makeArrow = [this](Qt::ArrowType arrow, const char* name, const QString& accessibleName,
                                   int intStep) {
@@ -36,17 +52,23 @@ UpDown::UpDown(QWidget* parent)
 void UpDown::SetBuddy(QLineEdit* buddy) {
     if (m_buddy != nullptr && m_buddy != m_keyBox)
         m_buddy->removeEventFilter(this);
+    if (m_keyBox == nullptr)
+        Drive(m_buddy, nullptr);
     m_buddy = buddy;
     if (m_buddy != nullptr && m_buddy != m_keyBox)
         m_buddy->installEventFilter(this);
+    if (m_keyBox == nullptr)
+        Drive(m_buddy, this);
 }
 
 void UpDown::SetKeyBox(QWidget* keyBox) {
     if (m_keyBox != nullptr && m_keyBox != m_buddy)
         m_keyBox->removeEventFilter(this);
+    Drive(m_keyBox != nullptr ? m_keyBox : m_buddy, nullptr);
     m_keyBox = keyBox;
     if (m_keyBox != nullptr && m_keyBox != m_buddy)
         m_keyBox->installEventFilter(this);
+    Drive(m_keyBox != nullptr ? m_keyBox : m_buddy, this);
 }
 
 void UpDown::SetRange(int intMin, int intMax) {
@@ -68,6 +90,10 @@ void UpDown::StepBy(int intSteps) {
         return;
     const int intValue = std::clamp(Value() + intSteps, m_min, m_max);
     m_buddy->setText(QString::number(intValue));
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(m_keyBox != nullptr ? m_keyBox : m_buddy, intValue);
+        QAccessible::updateAccessibility(&event);
+    }
     Q_EMIT Stepped(intValue);
 }
 

@@ -8,14 +8,35 @@
 // so do they in the box the up-down stands beside when the buddy is a hidden
 // box behind it (SetKeyBox). Neither arrow takes the focus, so stepping never
 // runs the buddy's focus-lost checks; the keyboard reaches the up-down
-// through its box.
+// through its box. Assistive tools meet the up-down and its box as one spin
+// button, the box (an UpDownBox); the arrows stay out of their view.
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
 
 namespace brisko::ui {
+
+class UpDown;
+
+// The text box an up-down steps, as assistive tools should meet it: one spin
+// button with the number, its least and greatest value, named by its label
+// (up_down_accessible.cpp). Otherwise a plain text box. The up-down that
+// steps it (as its buddy or its key box) makes itself known here.
+class UpDownBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit UpDownBox(QWidget* parent = nullptr);
+
+    UpDown* Driver() const { return m_driver; }
+    void SetDriver(UpDown* driver) { m_driver = driver; }
+
+private:
+    QPointer<UpDown> m_driver;
+};
 
 class UpDown : public QWidget {
     Q_OBJECT

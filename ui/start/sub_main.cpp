@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -99,6 +100,14 @@ void StartUp(const std::string& strDataFile, const std::string& strListFile) {
     g_splash->show();
     g_splash->PrepareSplash();
     g_mainWindow->UpdateCaption();
+    // Started with a file, the user waits for that file: the splash steps
+    // aside as soon as the event loop runs, as a key press would close it.
+    if (!strListFile.empty()) {
+        QTimer::singleShot(0, g_splash, [] {
+            if (g_splash)
+                g_splash->close();
+        });
+    }
 }
 
 frmMain* MainWindow() { return g_mainWindow; }

@@ -35,6 +35,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionFailure</name>
+    <message>
+        <source>no conversion links the two units.</source>
+        <translation>Keine Umrechnung verbindet die beiden Einheiten.</translation>
+    </message>
+    <message>
+        <source>the result is too large.</source>
+        <translation>Das Ergebnis ist zu groß.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory.</source>
+        <translation>Es ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>an unexpected error stopped the conversion.</source>
+        <translation>Ein unerwarteter Fehler hat die Umrechnung abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>ConversionPanel</name>
     <message>
         <source>You must select a category from the list.</source>
@@ -144,6 +163,10 @@
         <source>Fill List</source>
         <translation>Liste füllen</translation>
     </message>
+    <message>
+        <source>Unable to convert %1 from %2 to %3: %4</source>
+        <translation>%1 kann nicht von %2 in %3 umgerechnet werden: %4</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRule</name>
@@ -250,6 +273,14 @@
         <source>&lt;p&gt;The help file &quot;%1&quot; has no topic for the context number %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Hilfedatei „%1“ hat kein Thema zur Kontextnummer %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;The topic &quot;%1&quot; in the help file &quot;%2&quot; is too large to be shown.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Thema „%1“ in der Hilfedatei „%2“ ist zu groß, um angezeigt zu werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Divider between navigation and topic</source>
+        <translation>Trennlinie zwischen Navigation und Thema</translation>
+    </message>
 </context>
 <context>
     <name>ListCommands</name>
@@ -265,8 +296,8 @@
 <context>
     <name>ListExport</name>
     <message>
-        <source>CSV files (*.csv)|*.csv</source>
-        <translation>CSV-Dateien (*.csv)|*.csv</translation>
+        <source>CSV, comma-separated (*.csv)|*.csv|CSV, semicolon-separated, decimal comma (*.csv)|*.csv</source>
+        <translation>CSV, kommagetrennt (*.csv)|*.csv|CSV, semikolongetrennt, Dezimalkomma (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -282,6 +313,73 @@
     <message>
         <source>Unable to print the list on %1.<byte value="xd"/>The printer did not accept the document.</source>
         <translation>Die Liste kann nicht auf %1 gedruckt werden.<byte value="xd"/>Der Drucker hat das Dokument nicht angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>ListReadNotice</name>
+    <message>
+        <source>%1 was only read in part.</source>
+        <translation>%1 wurde nur teilweise gelesen.</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 rows; only the first %1 were read.</source>
+        <translation>Die Datei enthält mehr als %1 Einträge; nur die ersten %1 wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 bytes; only the first %1 were read.</source>
+        <translation>Die Datei ist größer als %1 Byte; nur die ersten %1 Byte wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>1 line was longer than %2 bytes and cut to that length.</source>
+        <translation>1 Zeile war länger als %2 Byte und wurde auf diese Länge gekürzt.</translation>
+    </message>
+    <message>
+        <source>%1 lines were longer than %2 bytes and cut to that length.</source>
+        <translation>%1 Zeilen waren länger als %2 Byte und wurden auf diese Länge gekürzt.</translation>
+    </message>
+    <message>
+        <source>1 line had fewer than six fields and was left out.</source>
+        <translation>1 Zeile hatte weniger als sechs Felder und wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 lines had fewer than six fields and were left out.</source>
+        <translation>%1 Zeilen hatten weniger als sechs Felder und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>1 line had fields after the sixth; they were left out.</source>
+        <translation>1 Zeile hatte Felder nach dem sechsten; sie wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 lines had fields after the sixth; they were left out.</source>
+        <translation>%1 Zeilen hatten Felder nach dem sechsten; sie wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>1 line was not UTF-8 and was read as Windows-1252.</source>
+        <translation>1 Zeile war nicht in UTF-8 und wurde als Windows-1252 gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 lines were not UTF-8 and were read as Windows-1252.</source>
+        <translation>%1 Zeilen waren nicht in UTF-8 und wurden als Windows-1252 gelesen.</translation>
+    </message>
+    <message>
+        <source>1 character was not valid UTF-16 and was replaced.</source>
+        <translation>1 Zeichen war kein gültiges UTF-16 und wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 characters were not valid UTF-16 and were replaced.</source>
+        <translation>%1 Zeichen waren kein gültiges UTF-16 und wurden ersetzt.</translation>
+    </message>
+    <message>
+        <source>1 line grew past %2 bytes when renumbered or brought to UTF-8, and was cut to that length.</source>
+        <translation>1 Zeile wurde beim Neunummerieren oder Umwandeln in UTF-8 länger als %2 Byte und auf diese Länge gekürzt.</translation>
+    </message>
+    <message>
+        <source>%1 lines grew past %2 bytes when renumbered or brought to UTF-8, and were cut to that length.</source>
+        <translation>%1 Zeilen wurden beim Neunummerieren oder Umwandeln in UTF-8 länger als %2 Byte und auf diese Länge gekürzt.</translation>
+    </message>
+    <message>
+        <source>The list is not saved over it: Save asks for a file name.</source>
+        <translation>Die Liste wird nicht über diese Datei gespeichert: Speichern fragt nach einem Dateinamen.</translation>
     </message>
 </context>
 <context>
@@ -421,14 +519,6 @@
         <translation>Sie müssen eine ganze Zahl eingeben oder das Feld leer lassen.</translation>
     </message>
     <message>
-        <source>the result is too large.</source>
-        <translation>Das Ergebnis ist zu groß.</translation>
-    </message>
-    <message>
-        <source>no conversion links the two units.</source>
-        <translation>Keine Umrechnung verbindet die beiden Einheiten.</translation>
-    </message>
-    <message>
         <source>Unable to convert %1 from %2 to %3: %4<byte value="xd"/>Fill List stopped at this value.</source>
         <translation>%1 kann nicht von %2 in %3 umgerechnet werden: %4<byte value="xd"/>Das Füllen der Liste endete bei diesem Wert.</translation>
     </message>
@@ -554,6 +644,10 @@
     <message>
         <source>Conversion Data Version: %1</source>
         <translation>Version der Umrechnungsdaten: %1</translation>
+    </message>
+    <message>
+        <source>Brisko is a quick and easy to use unit converter tool for Linux based operating systems.</source>
+        <translation>Brisko ist ein schnelles und einfach zu bedienendes Programm zum Umrechnen von Einheiten für Linux-Betriebssysteme.</translation>
     </message>
 </context>
 <context>
@@ -686,12 +780,20 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The decimal places for %1 must be a number, such as 3 or %2.</source>
-        <translation>Die Dezimalstellen für %1 müssen eine Zahl sein, etwa 3 oder %2.</translation>
-    </message>
-    <message>
         <source>The decimal places for %1 must be a number from 0 to 255.</source>
         <translation>Die Dezimalstellen für %1 müssen eine Zahl von 0 bis 255 sein.</translation>
+    </message>
+    <message>
+        <source>Exponent of the upper threshold</source>
+        <translation>Exponent der oberen Schwelle</translation>
+    </message>
+    <message>
+        <source>Exponent of the lower threshold</source>
+        <translation>Exponent der unteren Schwelle</translation>
+    </message>
+    <message>
+        <source>The decimal places for %1 must be a whole number, such as 3.</source>
+        <translation>Die Dezimalstellen für %1 müssen eine ganze Zahl sein, etwa 3.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,25 @@
     </message>
 </context>
 <context>
+    <name>ConversionFailure</name>
+    <message>
+        <source>no conversion links the two units.</source>
+        <translation>aucune conversion ne relie les deux unités.</translation>
+    </message>
+    <message>
+        <source>the result is too large.</source>
+        <translation>le résultat est trop grand.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory.</source>
+        <translation>la mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>an unexpected error stopped the conversion.</source>
+        <translation>une erreur inattendue a interrompu la conversion.</translation>
+    </message>
+</context>
+<context>
     <name>ConversionPanel</name>
     <message>
         <source>You must select a category from the list.</source>
@@ -144,6 +163,10 @@
         <source>Fill List</source>
         <translation>Remplir</translation>
     </message>
+    <message>
+        <source>Unable to convert %1 from %2 to %3: %4</source>
+        <translation>Impossible de convertir %1 de %2 en %3 : %4</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRule</name>
@@ -250,6 +273,14 @@
         <source>&lt;p&gt;The help file &quot;%1&quot; has no topic for the context number %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le fichier d’aide « %1 » n’a pas de rubrique pour le numéro de contexte %2.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;The topic &quot;%1&quot; in the help file &quot;%2&quot; is too large to be shown.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La rubrique « %1 » du fichier d’aide « %2 » est trop volumineuse pour être affichée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Divider between navigation and topic</source>
+        <translation>Séparateur entre la navigation et la rubrique</translation>
+    </message>
 </context>
 <context>
     <name>ListCommands</name>
@@ -265,8 +296,8 @@
 <context>
     <name>ListExport</name>
     <message>
-        <source>CSV files (*.csv)|*.csv</source>
-        <translation>Fichiers CSV (*.csv)|*.csv</translation>
+        <source>CSV, comma-separated (*.csv)|*.csv|CSV, semicolon-separated, decimal comma (*.csv)|*.csv</source>
+        <translation>CSV, séparateur virgule (*.csv)|*.csv|CSV, séparateur point-virgule, virgule décimale (*.csv)|*.csv</translation>
     </message>
 </context>
 <context>
@@ -282,6 +313,73 @@
     <message>
         <source>Unable to print the list on %1.<byte value="xd"/>The printer did not accept the document.</source>
         <translation>Impossible d&apos;imprimer la liste sur %1.<byte value="xd"/>L&apos;imprimante n&apos;a pas accepté le document.</translation>
+    </message>
+</context>
+<context>
+    <name>ListReadNotice</name>
+    <message>
+        <source>%1 was only read in part.</source>
+        <translation>%1 n’a été lu qu’en partie.</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 rows; only the first %1 were read.</source>
+        <translation>Le fichier contient plus de %1 entrées ; seules les %1 premières ont été lues.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 bytes; only the first %1 were read.</source>
+        <translation>Le fichier dépasse %1 octets ; seuls les %1 premiers octets ont été lus.</translation>
+    </message>
+    <message>
+        <source>1 line was longer than %2 bytes and cut to that length.</source>
+        <translation>1 ligne dépassait %2 octets et a été coupée à cette longueur.</translation>
+    </message>
+    <message>
+        <source>%1 lines were longer than %2 bytes and cut to that length.</source>
+        <translation>%1 lignes dépassaient %2 octets et ont été coupées à cette longueur.</translation>
+    </message>
+    <message>
+        <source>1 line had fewer than six fields and was left out.</source>
+        <translation>1 ligne avait moins de six champs et a été ignorée.</translation>
+    </message>
+    <message>
+        <source>%1 lines had fewer than six fields and were left out.</source>
+        <translation>%1 lignes avaient moins de six champs et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>1 line had fields after the sixth; they were left out.</source>
+        <translation>1 ligne avait des champs après le sixième ; ils ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>%1 lines had fields after the sixth; they were left out.</source>
+        <translation>%1 lignes avaient des champs après le sixième ; ils ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>1 line was not UTF-8 and was read as Windows-1252.</source>
+        <translation>1 ligne n’était pas en UTF-8 et a été lue en Windows-1252.</translation>
+    </message>
+    <message>
+        <source>%1 lines were not UTF-8 and were read as Windows-1252.</source>
+        <translation>%1 lignes n’étaient pas en UTF-8 et ont été lues en Windows-1252.</translation>
+    </message>
+    <message>
+        <source>1 character was not valid UTF-16 and was replaced.</source>
+        <translation>1 caractère n’était pas de l’UTF-16 valide et a été remplacé.</translation>
+    </message>
+    <message>
+        <source>%1 characters were not valid UTF-16 and were replaced.</source>
+        <translation>%1 caractères n’étaient pas de l’UTF-16 valide et ont été remplacés.</translation>
+    </message>
+    <message>
+        <source>1 line grew past %2 bytes when renumbered or brought to UTF-8, and was cut to that length.</source>
+        <translation>1 ligne a dépassé %2 octets lors de la renumérotation ou du passage en UTF-8, et a été coupée à cette longueur.</translation>
+    </message>
+    <message>
+        <source>%1 lines grew past %2 bytes when renumbered or brought to UTF-8, and were cut to that length.</source>
+        <translation>%1 lignes ont dépassé %2 octets lors de la renumérotation ou du passage en UTF-8, et ont été coupées à cette longueur.</translation>
+    </message>
+    <message>
+        <source>The list is not saved over it: Save asks for a file name.</source>
+        <translation>La liste ne sera pas enregistrée dans ce fichier : Enregistrer demande un nom de fichier.</translation>
     </message>
 </context>
 <context>
@@ -421,14 +519,6 @@
         <translation>Vous devez entrer un nombre entier ou laisser ce champ vide.</translation>
     </message>
     <message>
-        <source>the result is too large.</source>
-        <translation>le résultat est trop grand.</translation>
-    </message>
-    <message>
-        <source>no conversion links the two units.</source>
-        <translation>aucune conversion ne relie les deux unités.</translation>
-    </message>
-    <message>
         <source>Unable to convert %1 from %2 to %3: %4<byte value="xd"/>Fill List stopped at this value.</source>
         <translation>Impossible de convertir %1 de %2 en %3 : %4<byte value="xd"/>Le remplissage de la liste s’est arrêté à cette valeur.</translation>
     </message>
@@ -554,6 +644,10 @@
     <message>
         <source>Conversion Data Version: %1</source>
         <translation>Version des données de conversion : %1</translation>
+    </message>
+    <message>
+        <source>Brisko is a quick and easy to use unit converter tool for Linux based operating systems.</source>
+        <translation>Brisko est un outil de conversion d&apos;unités rapide et simple pour les systèmes d&apos;exploitation Linux.</translation>
     </message>
 </context>
 <context>
@@ -686,12 +780,20 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>The decimal places for %1 must be a number, such as 3 or %2.</source>
-        <translation>Les décimales pour %1 doivent être un nombre, par exemple 3 ou %2.</translation>
-    </message>
-    <message>
         <source>The decimal places for %1 must be a number from 0 to 255.</source>
         <translation>Les décimales pour %1 doivent être un nombre de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>Exponent of the upper threshold</source>
+        <translation>Exposant du seuil supérieur</translation>
+    </message>
+    <message>
+        <source>Exponent of the lower threshold</source>
+        <translation>Exposant du seuil inférieur</translation>
+    </message>
+    <message>
+        <source>The decimal places for %1 must be a whole number, such as 3.</source>
+        <translation>Les décimales pour %1 doivent être un nombre entier, par exemple 3.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,16 +53,23 @@ protected:
             return MessageAnswer::Ok;
         });
         // Starts for real, so a harmless program really runs, and records it.
-        m_previousStarter = frmAbout::SetProgramStarter([this](const QString& path) {
-            const bool blnStarted = frmAbout::StartDetached(path);
-            starts.push_back({path, blnStarted});
-            return blnStarted;
+        m_previousStarter =
+            frmAbout::SetProgramStarter([this](const QString& path, const QStringList& arguments) {
+                const bool blnStarted = frmAbout::StartDetached(path, arguments);
+                starts.push_back({path, blnStarted, arguments});
+                return blnStarted;
+            });
+        // The PATH of the test's own: no desktop tool unless a case puts one.
+        m_previousFinder = frmAbout::SetProgramFinder([this](const QString& name) {
+            const auto found = desktopTools.find(name);
+            return found == desktopTools.end() ? QString() : found->second;
         });
     }
 
     void TearDown() override {
         about.reset();
         frmAbout::SetProgramStarter(m_previousStarter);
+        frmAbout::SetProgramFinder(m_previousFinder);
         SetMessagePresenter(m_previousPresenter);
         fwl::SetLocalMachineHivePathForTesting("");
         SetTwipsPerPixelForTesting(0);
@@ -79,6 +87,7 @@ protected:
     struct Start {
         QString path;
         bool started;
+        QStringList arguments;
         bool operator==(const Start&) const = default;
     };
 
@@ -88,10 +97,12 @@ protected:
     std::unique_ptr<frmAbout> about;
     std::vector<MessageRequest> messages;
     std::vector<Start> starts;
+    std::map<QString, QString> desktopTools; // name -> path found on the PATH
 
 private:
     MessagePresenter m_previousPresenter;
     ProgramStarter m_previousStarter;
+    ProgramFinder m_previousFinder;
 };
 
 TEST_F(AboutTest, LoadShowsTheVersionDataAtTheirPlaces) {
@@ -103,10 +114,15 @@ TEST_F(AboutTest, LoadShowsTheVersionDataAtTheirPlaces) {
     EXPECT_EQ(about->lblTitle->text(), QStringLiteral("Brisko"));
     EXPECT_EQ(about->lblVersion->text(), QStringLiteral("Version 1.0.0"));
     EXPECT_EQ(about->lblCopyright->text(), QString::fromUtf8(kAppLegalCopyright));
-    EXPECT_EQ(
-        about->lblDescription->text(),
-        QStringLiteral("Brisko is a quick and easy to use unit converter tool for Windows based operating "
-                       "systems."));
+#ifdef Q_OS_WIN
+    const QString strSystem = QStringLiteral("Windows");
+#else
+    const QString strSystem = QStringLiteral("Linux");
+#endif
+    EXPECT_EQ(about->lblDescription->text(),
+              QStringLiteral("Brisko is a quick and easy to use unit converter tool for %1 based operating "
+                             "systems.")
+                  .arg(strSystem));
     EXPECT_EQ(about->lblDescription2->text(),
               QStringLiteral("Brisko supports most common and many not so common units of measure."));
     EXPECT_TRUE(about->lblDisclaimer->text().contains(QStringLiteral("copyright law")));
@@ -234,9 +250,54 @@ TEST_F(AboutTest, SystemInfoThatCannotStartSaysThereIsNone) {
                              "\"PATH\"=\"/nonexistent/msinfo32\"\n");
     Open();
     QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-    EXPECT_EQ(starts, (std::vector<Start>{{QStringLiteral("/nonexistent/msinfo32"), false}}));
+    EXPECT_EQ(starts, (std::vector<Start>{{QStringLiteral("/nonexistent/msinfo32"), false, {}}}));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+}
+
+TEST_F(AboutTest, SystemInfoFallsBackToTheDesktopToolOnThePath) {
+    const QString strTrue = QStringLiteral("/bin/true");
+    const QString strKde = QStringLiteral("kinfocenter");
+    const QString strGnome = QStringLiteral("gnome-control-center");
+    const QString strHardinfo = QStringLiteral("hardinfo");
+    const struct {
+        const char* name;
+        std::vector<QString> onPath;
+        const char* registered; // the tool's path in the machine hive, or nullptr
+        std::optional<Start> started;
+    } cases[] = {
+        {"KDE's tool comes first", {strKde, strGnome, strHardinfo}, nullptr, Start{strTrue, true, {}}},
+        {"GNOME's about page",
+         {strGnome, strHardinfo},
+         nullptr,
+         Start{strTrue, true, {QStringLiteral("info-overview")}}},
+        {"hardinfo", {strHardinfo}, nullptr, Start{strTrue, true, {}}},
+        {"the registered tool wins", {strKde}, "/bin/false", Start{QStringLiteral("/bin/false"), true, {}}},
+        {"none on the PATH", {}, nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(MachineHive());
+        if (c.registered)
+            WriteText(MachineHive(), std::string("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\"
+                                                 "Shared Tools\\MSINFO]\n\"PATH\"=\"") +
+                                         c.registered + "\"\n");
+        desktopTools.clear();
+        for (const QString& name : c.onPath)
+            desktopTools[name] = strTrue;
+        messages.clear();
+        starts.clear();
+        Open();
+        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        if (c.started) {
+            EXPECT_TRUE(messages.empty()) << c.name;
+            EXPECT_EQ(starts, std::vector<Start>{*c.started}) << c.name;
+        } else {
+            EXPECT_TRUE(starts.empty()) << c.name;
+            ASSERT_EQ(messages.size(), 1u) << c.name;
+            EXPECT_EQ(messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"))
+                << c.name;
+        }
+    }
 }
 
 TEST_F(AboutTest, GetKeyValueReadsAReadOnlyMachineHive) {

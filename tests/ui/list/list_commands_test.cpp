@@ -301,6 +301,16 @@ TEST_F(ListCommandsTest, AFileReadInPartIsNotSavedOver) {
         {"a line longer than the most",
          "1;Length;1;foot;0.3048;" + std::string(5000, 'm') + "\r\n2;Mass;1;lb;0.45;kg\r\n", 2,
          "1 line was longer than 4096 bytes and cut to that length."},
+        {"a note and a short line left out, and fields after the sixth",
+         "1;Length;1;metre;3.28;foot\r\nimportant note line\r\n2;a;b;c;d\r\n\r\n"
+         "3;Length;1;metre;3.28;foot;EXTRA;MORE\r\n",
+         2,
+         "2 lines had fewer than six fields and were left out.\r1 line had fields after the sixth; they "
+         "were left out."},
+        {"a line that is not UTF-8", "1;L\xC3\xA4nge;1;metre;3.28;foot\r\n2;x\xFFy;1;a;b;c\r\n", 2,
+         "1 line was not UTF-8 and was read as Windows-1252."},
+        {"a line that grows when renumbered", ";a;b;c;d;" + std::string(4087, 'e') + "\r\n", 1,
+         "1 line grew past 4096 bytes when renumbered or brought to UTF-8, and was cut to that length."},
     };
     const std::string current = Path("current.bsk");
     for (const auto& c : cases) {
@@ -355,8 +365,9 @@ TEST_F(ListCommandsTest, OpeningANamedPipeNeitherWaitsNorChangesTheList) {
     EXPECT_EQ(outcome, "rows 3 # Unable to read the list file " + fifo + ".\rIs a named pipe.");
 }
 
-// A list file in the Western 8-bit code page shows its signs and is saved
-// as UTF-8; a field that starts with U+FEFF keeps it through a save.
+// A list file in the Western 8-bit code page shows its signs, says it was
+// read that way, and is saved as UTF-8; a field that starts with U+FEFF
+// keeps it through a save.
 TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
     struct Case {
         const char* name;
@@ -364,6 +375,7 @@ TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
         QString category;
         QString unitFrom;
         std::string saved;
+        bool eightBit = false;
     };
     const Case cases[] = {
         {"8-bit signs",
@@ -371,7 +383,8 @@ TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
          "C;68;\xB5m\r\n",
          QStringLiteral("Temperature"), QStringLiteral("°C"),
          "1;Temperature;20;\xC2\xB0"
-         "C;68;\xC2\xB5m\r\n"},
+         "C;68;\xC2\xB5m\r\n",
+         true},
         {"marks at the start of fields",
          "1;\xEF\xBB\xBF\xEF\xBB\xBFLength;1;\xEF\xBB\xBF"
          "foot;2;m\r\n",
@@ -385,8 +398,15 @@ TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
         SCOPED_TRACE(c.name);
         const std::string file = Path("signs.bsk");
         WriteBytes(file, c.bytes);
+        messages.clear();
         commands.OpenList(file);
-        EXPECT_TRUE(messages.empty());
+        if (c.eightBit) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.contains(
+                QStringLiteral("1 line was not UTF-8 and was read as Windows-1252.")));
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
         ASSERT_EQ(list.rows.size(), 1u);
         EXPECT_EQ(list.rows[0][ResultsModel::CategoryColumn], c.category);
         EXPECT_EQ(list.rows[0][ResultsModel::UnitFromColumn], c.unitFrom);

@@ -266,6 +266,81 @@ TEST_F(ListPrinterTest, TwipsCountFromThePrintableAreasCorner) {
     }
 }
 
+TEST(FittedColumnLeftEdgesTest, WidensOnlyWhereATextDoesNotFit) {
+    const PrintColumns shares = {1440, 2160, 4140, 5400, 6300, 7740};
+    constexpr int32_t kA4Width = 11906; // twips
+    struct Case {
+        const char* name;
+        PrintWidths needed;
+        int32_t rightLimit;
+        PrintColumns expected;
+    };
+    const Case cases[] = {
+        {"every text fits its share", {700, 1980, 1260, 900, 1440, 900}, kA4Width, shares},
+        {"the last column runs on to the printable edge", {300, 300, 300, 300, 300, 4166}, kA4Width, shares},
+        {"a long unit widens its column and moves the rest",
+         {400, 1200, 500, 1800, 800, 1800},
+         kA4Width,
+         {1440, 2160, 4140, 5400, 7200, 8640}},
+        {"past the printable edge the wide columns share what is left",
+         {500, 1000, 500, 6000, 500, 6000},
+         9440,
+         {1440, 1940, 2940, 3440, 6190, 6690}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FittedColumnLeftEdges(shares, c.needed, c.rightLimit), c.expected);
+    }
+}
+
+// Long names at the first-start widths: no printed word may touch another.
+TEST_F(ListPrinterTest, LongNamesNeverPrintOverTheNextColumn) {
+    const struct {
+        const char* name;
+        QString unitFrom, unitTo;
+    } cases[] = {
+        {"common units", QStringLiteral("Celsius (\u00B0C)"), QStringLiteral("Fahrenheit (\u00B0F)")},
+        {"long units that fit when widened", QStringLiteral("conventional millimeter of mercury (mmHg)"),
+         QStringLiteral("pound-force per square inch (psi)")},
+        {"units too long for any page",
+         QStringLiteral("conventional millimeter of mercury (mmHg) ").repeated(4) + QStringLiteral("end"),
+         QStringLiteral("pound-force per square inch (psi) ").repeated(4) + QStringLiteral("end")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = Pdf("long_names.pdf");
+        const auto printer = PdfPrinter(pdf);
+        const std::vector<Row> rows = {
+            NumberedRow(1, QStringLiteral("Temperature"), QStringLiteral("1"), c.unitFrom,
+                        QStringLiteral("33.800"), c.unitTo),
+            NumberedRow(2, QStringLiteral("Pressure"), QStringLiteral("1000"), c.unitFrom,
+                        QStringLiteral("19.337"), c.unitTo),
+        };
+        ASSERT_EQ(PrintRows(*printer, rows, kDefaultWidths), QString());
+        const auto pages = ReadPdf(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        const Page& page = pages[0];
+        ASSERT_FALSE(page.empty());
+        const double pageWidth = QPageSize(QPageSize::A4).rect(QPageSize::Point).width();
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            EXPECT_LE(page[i].right, pageWidth) << page[i].text.toStdString() << " stays on the paper";
+            for (std::size_t j = i + 1; j < page.size(); ++j) {
+                const Word& a = page[i];
+                const Word& b = page[j];
+                const bool sameLine = a.y < b.bottom && b.y < a.bottom;
+                const bool overlap = a.x < b.right && b.x < a.right;
+                EXPECT_FALSE(sameLine && overlap)
+                    << "\"" << a.text.toStdString() << "\" and \"" << b.text.toStdString() << "\" overlap";
+            }
+        }
+        // The positions stay those of the shares where the texts fit.
+        const auto heading = std::find_if(page.begin(), page.end(),
+                                          [](const Word& word) { return word.text == QStringLiteral("No"); });
+        ASSERT_NE(heading, page.end());
+        EXPECT_NEAR(heading->x, 72, kHalfPoint);
+    }
+}
+
 TEST_F(ListPrinterTest, NamesBeyondAsciiPrintAsShown) {
     const QString pdf = Pdf("symbols.pdf");
     const auto printer = PdfPrinter(pdf);

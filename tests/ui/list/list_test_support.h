@@ -57,6 +57,8 @@ struct Word {
     double x = 0; // points from the left of the paper
     double y = 0; // points from the top of the paper
     QString text;
+    double right = 0;  // points from the left of the paper to the word's end
+    double bottom = 0; // points from the top of the paper to the word's foot
 };
 using Page = std::vector<Word>;
 
@@ -68,14 +70,15 @@ inline std::vector<Page> ReadPdf(const QString& pdf) {
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     std::vector<Page> pages;
     static const QRegularExpression tag(QStringLiteral(
-        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"));
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
     for (auto match = tag.globalMatch(html); match.hasNext();) {
         const auto found = match.next();
         if (found.captured(0) == QStringLiteral("<page "))
             pages.emplace_back();
         else if (!pages.empty())
-            pages.back().push_back(
-                {found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3)});
+            pages.back().push_back({found.captured(1).toDouble(), found.captured(2).toDouble(),
+                                    found.captured(5), found.captured(3).toDouble(),
+                                    found.captured(4).toDouble()});
     }
     return pages;
 }

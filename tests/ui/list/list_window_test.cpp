@@ -298,16 +298,19 @@ TEST_F(ListWindowTest, ExportListWritesCsvAndLeavesTheListAsItWas) {
     const std::vector<Row> rows = Rows();
     const QStringList recent = RecentCaptions();
     const std::string csv = Path("trip.csv");
-    const std::string expected = "No,Category,Value,Units,Result,Units\r\n"
-                                 "1,\"L\xC3\xA4nge, \"\"alt\"\"\",1234.5,Fu\xC3\x9F,376.276,\xC2\xB5m\r\n"
-                                 "2,Length,2,foot,0.610,meter\r\n"
-                                 "3,Length,3,foot,0.914,meter\r\n";
+    // A decimal comma: the semicolon form is offered first and taken.
+    const std::string expected = "No;Category;Value;From unit;Result;To unit\r\n"
+                                 "1;\"L\xC3\xA4nge, \"\"alt\"\"\";1234,5;Fu\xC3\x9F;376,276;\xC2\xB5m\r\n"
+                                 "2;Length;2;foot;0,610;meter\r\n"
+                                 "3;Length;3;foot;0,914;meter\r\n";
 
     chosen.push_back(csv);
     ChooseFromFileMenu(QLatin1Char('e'));
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(dialogs[0].blnSave);
-    EXPECT_EQ(dialogs[0].strFilter, QStringLiteral("CSV files (*.csv)|*.csv"));
+    EXPECT_EQ(dialogs[0].strFilter, QStringLiteral("CSV, comma-separated (*.csv)|*.csv|"
+                                                   "CSV, semicolon-separated, decimal comma (*.csv)|*.csv"));
+    EXPECT_EQ(dialogs[0].intFilterIndex, 2);
     EXPECT_EQ(dialogs[0].strDefaultExt, QStringLiteral("csv"));
     EXPECT_EQ(ReadBytes(csv), expected);
     EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
@@ -359,7 +362,7 @@ TEST_F(ListWindowTest, CtrlPPrintsAtTheListsColumnWidthsWithoutAQuestion) {
     const auto pages = ReadPdf(pdf);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].size(), 4u * kPrintedColumns);
-    const PrintColumns x = ColumnLeftEdges({480, 3000, 840, 600, 960, 600});
+    const PrintColumns x = ColumnLeftEdges({480, 3000, 840, 1800, 960, 1800});
     // A PDF's printable area is the whole paper: the twips count from its corner.
     const QPointF origin(0, 0);
     const auto at = [&](const QString& text, int32_t left, int32_t top) {

@@ -5,9 +5,15 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <QTreeView>
+
+#include <functional>
 
 #include "tests/ui/list/results_list_fixture.h"
+#include "ui/list/edge_scroll.h"
 #include "ui/list/list_numbering.h"
 #include "ui/list/results_list.h"
 #include "ui/options/frm_options.h"
@@ -24,6 +30,52 @@ TEST_F(ResultsListTest, ColumnsOfTheList) {
         EXPECT_EQ(List().Model().headerData(column, Qt::Horizontal).toString(), headers[column]);
     EXPECT_EQ(window->lvwResults->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(window->lvwResults->header()->sectionsClickable());
+}
+
+// At the first-start widths the rows of common conversions show whole: no
+// cell is cut short with an ellipsis.
+TEST_F(ResultsListTest, CommonConversionsShowWholeAtTheFirstStartWidths) {
+    const auto row = [](int number, const char* category, const char* from, const char* result,
+                        const char* to) {
+        return NumberedRow(number, QString::fromUtf8(category), QStringLiteral("1"), QString::fromUtf8(from),
+                           QString::fromUtf8(result), QString::fromUtf8(to));
+    };
+    List().AppendRows({row(1, "Temperature", "Celsius (\u00B0C)", "33.800", "Fahrenheit (\u00B0F)"),
+                       row(2, "Length", "foot (ft)", "0.305", "meter (m)"),
+                       row(3, "Mass", "kilogram (kg)", "2.205", "pound (lb)"),
+                       row(4, "Temperature", "Fahrenheit (\u00B0F)", "-17.222", "Celsius (\u00B0C)"),
+                       row(5, "Length", "meter (m)", "3.281", "foot (ft)"),
+                       row(6, "Mass", "pound (lb)", "0.454", "kilogram (kg)")});
+    QTreeView* view = window->lvwResults;
+    // The item delegate leaves a margin on either side of the text.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int r = 0; r < List().Model().rowCount(); ++r) {
+        for (int column = 0; column < ResultsModel::VisibleColumnCount; ++column) {
+            const QModelIndex index = List().Model().index(r, column);
+            const QString text = index.data().toString();
+            const int needed = view->fontMetrics().horizontalAdvance(text) + margins;
+            EXPECT_LE(needed, view->columnWidth(column)) << text.toStdString() << " in column " << column;
+            EXPECT_LE(needed, view->visualRect(index).width()) << text.toStdString();
+        }
+    }
+    for (int column = 0; column < ResultsModel::VisibleColumnCount; ++column) {
+        const QString heading = List().Model().headerData(column, Qt::Horizontal).toString();
+        EXPECT_LE(view->header()->fontMetrics().horizontalAdvance(heading) + margins,
+                  view->columnWidth(column))
+            << heading.toStdString();
+    }
+    // Columns wider than the pane scroll sideways.
+    EXPECT_NE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // A double-click on a column's divider fits the column to its widest text.
+    QHeaderView* header = view->header();
+    view->setColumnWidth(ResultsModel::UnitToColumn, 20);
+    const QPoint divider(header->sectionViewportPosition(ResultsModel::UnitToColumn) +
+                             header->sectionSize(ResultsModel::UnitToColumn) - 1,
+                         header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, divider);
+    EXPECT_GE(view->columnWidth(ResultsModel::UnitToColumn),
+              view->fontMetrics().horizontalAdvance(QStringLiteral("Fahrenheit (\u00B0F)")) + margins);
 }
 
 TEST_F(ResultsListTest, AddToListNumbersTheRows) {
@@ -174,7 +226,7 @@ TEST_F(ResultsListTest, MoveButtonsKeepTheRowSelected) {
     EXPECT_EQ(QApplication::focusWidget(), window->lvwResults);
 }
 
-TEST_F(ResultsListTest, DeleteKeepsNumberingAndTheChangedMark) {
+TEST_F(ResultsListTest, DeleteKeepsNumberingAndMarksTheListChanged) {
     FiveRows();
     List().SetListChanged(false);
     ClickRow(1);
@@ -186,7 +238,7 @@ TEST_F(ResultsListTest, DeleteKeepsNumberingAndTheChangedMark) {
     EXPECT_EQ(Column(ResultsModel::NumberColumn), Numbers(4));
     EXPECT_EQ(Column(ResultsModel::SortColumn), Texts({"000001", "000002", "000003", "000004"}));
     EXPECT_EQ(List().RowCount(), 4);
-    EXPECT_FALSE(List().ListChanged());
+    EXPECT_TRUE(List().ListChanged()) << "the deletion is saved and asked about";
 
     ClickRow(3);
     Key(Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
@@ -238,11 +290,112 @@ TEST_F(ResultsListTest, DragRow2To4AndBack) {
     DragRow(3, {RowPoint(2), RowPoint(1)});
     EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
     EXPECT_EQ(List().SelectedRow(), 1);
-    EXPECT_FALSE(List().ListChanged()) << "moves leave the mark alone";
+    EXPECT_TRUE(List().ListChanged()) << "the new order is saved and asked about";
+}
+
+TEST_F(ResultsListTest, EveryChangeOfTheRowsMarksTheListChanged) {
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } cases[] = {
+        {"Move Up",
+         [&] {
+             ClickRow(2);
+             QTest::mouseClick(window->cmdMoveUp, Qt::LeftButton);
+         }},
+        {"Move Down",
+         [&] {
+             ClickRow(2);
+             QTest::mouseClick(window->cmdMoveDown, Qt::LeftButton);
+         }},
+        {"Delete key",
+         [&] {
+             ClickRow(2);
+             Key(Qt::Key_Delete);
+         }},
+        {"a row dragged onto another",
+         [&] {
+             DragRow(1, {RowPoint(2), RowPoint(3)});
+         }},
+        {"Add to List",
+         [&] {
+             TypeInto(Panel().txtValue, QStringLiteral("9"));
+             QTest::mouseClick(Panel().cmdAddToList, Qt::LeftButton);
+         }},
+        {"Fill List",
+         [&] {
+             FillList(QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("2"));
+         }},
+        {"Tools Options reformat",
+         [&] {
+             List().FormatList(true, 1, 1, 6, 4);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        List().Clear();
+        FiveRows();
+        List().SetListChanged(false);
+        c.edit();
+        EXPECT_TRUE(List().ListChanged());
+    }
+}
+
+TEST(EdgeScrollLines, FasterTheCloserToTheEdge) {
+    const struct {
+        int pixelsFromEdge;
+        int lines;
+    } cases[] = {
+        {kEdgeScrollZone + 10, 0}, {kEdgeScrollZone, 0},      {kEdgeScrollZone - 1, 1},
+        {0, kEdgeScrollFastest},   {-30, kEdgeScrollFastest},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EdgeScrollLines(c.pixelsFromEdge), c.lines) << c.pixelsFromEdge;
+    for (int distance = 1; distance < kEdgeScrollZone; ++distance)
+        EXPECT_GE(EdgeScrollLines(distance - 1), EdgeScrollLines(distance)) << distance;
+}
+
+// A row of a long list is carried past the rows in sight by holding it at
+// the list's bottom edge, and back up at its top edge.
+TEST_F(ResultsListTest, ARowDraggedToAnEdgeScrollsTheList) {
+    std::vector<ResultsModel::Row> rows;
+    for (int number = 1; number <= 500; ++number)
+        rows.push_back(MadeRow(number, QString::number(number), QStringLiteral("0")));
+    List().AppendRows(std::move(rows));
+    QScrollBar* bar = window->lvwResults->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    const QModelIndex lastInSight = window->lvwResults->indexAt(QPoint(20, Viewport()->height() - 2));
+    ASSERT_TRUE(lastInSight.isValid());
+    ASSERT_LT(lastInSight.row(), 100);
+
+    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(0));
+    QTest::mouseMove(Viewport(), RowPoint(1));
+    ASSERT_TRUE(IsDragging(window->lvwResults));
+    const QPoint atBottom(20, Viewport()->height() - 2);
+    QTest::mouseMove(Viewport(), atBottom);
+    QTRY_VERIFY(window->lvwResults->indexAt(atBottom).row() > lastInSight.row() + 20);
+    EXPECT_EQ(List().DropTargetRow(), window->lvwResults->indexAt(atBottom).row())
+        << "the drop target follows the rows that scroll by";
+    const QPoint middle(20, Viewport()->height() / 2);
+    QTest::mouseMove(Viewport(), middle);
+    const int target = window->lvwResults->indexAt(middle).row();
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_GT(target, lastInSight.row());
+    EXPECT_EQ(List().Rows()[static_cast<std::size_t>(target)][ResultsModel::ValueColumn], QStringLiteral("1"))
+        << "the first row was carried down to row " << target + 1;
+    EXPECT_EQ(List().Rows()[0][ResultsModel::ValueColumn], QStringLiteral("2"));
+
+    // And back up at the top edge.
+    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    QTest::mouseMove(Viewport(), QPoint(20, middle.y() - 5));
+    QTest::mouseMove(Viewport(), QPoint(20, 1));
+    QTRY_COMPARE(bar->value(), 0);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 1));
 }
 
 TEST_F(ResultsListTest, DropsThatMoveNothing) {
     FiveRows();
+    List().SetListChanged(false);
     const QPoint belowLastRow(20, Viewport()->height() - 3);
     struct Case {
         const char* name;
@@ -258,6 +411,7 @@ TEST_F(ResultsListTest, DropsThatMoveNothing) {
         DragRow(c.from, c.stops);
         EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
         EXPECT_EQ(List().DropTargetRow(), -1);
+        EXPECT_FALSE(List().ListChanged()) << "the list is as it was";
     }
     // Dropped on the panel: nothing moves there either.
     DragRow(1, {Viewport()->mapFromGlobal(Panel().txtValue->mapToGlobal(QPoint(5, 5)))});

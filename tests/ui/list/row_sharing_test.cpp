@@ -117,7 +117,7 @@ TEST_F(RowSharingTest, ContextMenuCopiesAndDeletesTheRowUnderThePointer) {
     EXPECT_EQ(numbers, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(categories, (QStringList{QStringLiteral("Temperature"), QStringLiteral("L\u00e4nge")}));
     EXPECT_EQ(List().Rows()[1][ResultsModel::SortColumn], QStringLiteral("000002"));
-    EXPECT_FALSE(List().ListChanged()) << "deleting leaves the mark alone";
+    EXPECT_TRUE(List().ListChanged()) << "the deletion is saved and asked about";
     EXPECT_EQ(List().SelectedRow(), 0) << "the next row is selected, as after the Delete key";
     EXPECT_EQ(Clipboard(), QStringLiteral("3\tL\u00e4nge\t2\tFu\u00df\t\t\u00b5m"));
 }

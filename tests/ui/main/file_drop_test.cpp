@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <fstream>
+
 #include <string>
 
 #include "app/list_file.h"
@@ -87,6 +89,23 @@ TEST_F(FileDropTest, AListFileOpensWhereverItIsDropped) {
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Brisko (") + path + QStringLiteral(")"));
         EXPECT_EQ(Panel().txtValue->text(), valueBefore);
     }
+    EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// A name that is not UTF-8 (written under a Latin-1 locale) opens by its
+// bytes: the URL's percent-encoding holds them, a QString would not.
+TEST_F(FileDropTest, AFileNameThatIsNotUtf8Opens) {
+    Open();
+    const QByteArray path = QFile::encodeName(m_home.path()) + QByteArray("/caf\xE9.bsk");
+    {
+        std::ofstream file(path.toStdString(), std::ios::binary);
+        file << FormatListFile(ToListRows(ThreeRows()));
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    EXPECT_TRUE(DropOn(window->lvwResults->viewport(), data));
+    QTRY_COMPARE(window->RowCount(), 3);
+    EXPECT_EQ(preferences->DataFile(), path.toStdString());
     EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
 }
 

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, FirstStart) {
     EXPECT_EQ(Panel().cboCategory->ListCount(), 4);
     EXPECT_EQ(Panel().cboCategory->List(0), QStringLiteral("Huge"));
     EXPECT_EQ(QApplication::focusWidget(), Panel().cboCategory);
-    const int widths[] = {480, 1320, 840, 600, 960, 600};
+    const int widths[] = {480, 1320, 840, 1800, 960, 1800};
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(window->lvwResults->columnWidth(column), widths[column] / 15) << column;
     // "Sort" orders the rows unseen: it is not among the view's columns.
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, ClosingStoresEverythingAndTheNextStartRestoresIt) {
     EXPECT_EQ(Stored("WindowHeight"), "7500");
     EXPECT_EQ(Stored("WindowState"), "0");
     EXPECT_EQ(Stored("HorizSizeBarLeft"), "3000");
-    EXPECT_EQ(Stored("ColWidths"), "480;1500;840;600;960;600");
+    EXPECT_EQ(Stored("ColWidths"), "480;1500;840;1800;960;1800");
     EXPECT_EQ(Stored("DecPlacesFactor"), "5");
 
     Open();
@@ -176,6 +176,37 @@ TEST_F(MainWindowTest, AMaximisedWindowOpensMaximised) {
 
     Open();
     EXPECT_TRUE(window->isMaximized());
+}
+
+TEST_F(MainWindowTest, AWindowClosedMinimizedOpensAsItWasBeforeMinimizing) {
+    const struct {
+        const char* name;
+        bool maximizedFirst;
+        const char* stored;
+        Qt::WindowStates opens;
+    } cases[] = {
+        {"minimized from normal", false, "0", Qt::WindowNoState},
+        {"minimized from maximized", true, "2", Qt::WindowMaximized},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        if (c.maximizedFirst) {
+            window->showMaximized();
+            QTRY_VERIFY(window->isMaximized());
+        }
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        CloseWindow();
+        EXPECT_EQ(Stored("WindowState"), c.stored);
+        Open();
+        EXPECT_EQ(window->windowState(), c.opens);
+        window.reset();
+    }
+    // A minimized state stored by an older version opens normal too.
+    Store("WindowState", "1");
+    Open();
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState);
 }
 
 TEST_F(MainWindowTest, StoredSettingsThatNoLongerFit) {

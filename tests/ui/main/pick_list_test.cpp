@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "ui/platform/local_text.h"
 
 namespace brisko::ui::testing {
 namespace {
@@ -144,6 +145,70 @@ TEST_F(PickListTest, ListPositionFollowsTheText) {
         EXPECT_EQ(box->Text(), c.text) << "opening the list leaves the text";
         window.reset();
     }
+}
+
+// Long unit names that differ only at their start cannot be told apart when
+// a box shows their end.
+TEST_F(PickListTest, ASetOrPickedUnitShowsFromItsStart) {
+    const QString psi = QStringLiteral("pound-force per square inch (psi)");
+    const QString inHg = QStringLiteral("conventional inch of mercury (inHg)");
+    const QString mmHg = QStringLiteral("conventional millimeter of mercury (mmHg)");
+    fwl::UnitConverter pressure;
+    pressure.Add(ToLocal8Bit(psi), ToLocal8Bit(inHg), "Pressure", 2.036);
+    pressure.Add(ToLocal8Bit(mmHg), ToLocal8Bit(inHg), "Pressure", 0.03937);
+    pressure.Add("foot", "meter", "Length", 0.3048);
+    StoreSetting("LastCategory", "Pressure");
+    StoreSetting("LastFromUnit", ToLocal8Bit(psi));
+    StoreSetting("LastFromTo", ToLocal8Bit(inHg));
+    Open(pressure);
+
+    // The start of the text is in sight: the caret at 0, the first letter
+    // at the field's left edge.
+    const auto expectShownFromStart = [](SortedComboBox* box, const QString& text) {
+        EXPECT_EQ(box->Text(), text);
+        // The field keeps a small margin on either side of its text.
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(text), box->lineEdit()->width() - 4)
+            << "the name is longer than the box";
+        EXPECT_EQ(box->lineEdit()->cursorPosition(), 0);
+        QLineEdit* edit = box->lineEdit();
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(4, edit->height() / 2)), 0) << "the first letter at the left";
+    };
+    {
+        SCOPED_TRACE("restored at start");
+        expectShownFromStart(Panel().cboUnitFrom, psi);
+        expectShownFromStart(Panel().cboUnitTo, inHg);
+    }
+    {
+        SCOPED_TRACE("entered with Tab: all selected, read from the start");
+        ASSERT_EQ(QApplication::focusWidget(), Panel().cboCategory);
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Panel().cboUnitFrom);
+        expectShownFromStart(Panel().cboUnitFrom, psi);
+        EXPECT_EQ(Panel().cboUnitFrom->SelStart(), 0);
+        EXPECT_EQ(Panel().cboUnitFrom->SelLength(), psi.size());
+    }
+    {
+        SCOPED_TRACE("picked with the mouse from the drop-down list");
+        SortedComboBox* box = Panel().cboUnitTo;
+        Focus(box);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        const QModelIndex entry = list->model()->index(box->findText(mmHg), 0);
+        list->scrollTo(entry);
+        const QPoint at = list->visualRect(entry).center();
+        QTest::mouseMove(list->viewport(), at);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!list->isVisible());
+        expectShownFromStart(box, mmHg);
+    }
+    {
+        SCOPED_TRACE("picked with the arrow keys");
+        SortedComboBox* box = Panel().cboUnitFrom;
+        Focus(box);
+        Key(Qt::Key_Up);
+        expectShownFromStart(box, mmHg);
+    }
+    window.reset(); // before the converter it uses goes
 }
 
 TEST_F(PickListTest, EveryWayOfPastingIsRefused) {

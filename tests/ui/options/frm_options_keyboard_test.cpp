@@ -126,11 +126,11 @@ TEST_F(OptionsTest, RefusalAtOkNamesTheBoxAndTheRegionalDecimalSeparator) {
         const char* message;
     } cases[] = {
         {"period under a decimal comma", kComma, &frmOptions::txtValue, "2.5",
-         "The decimal places for Value must be a number, such as 3 or 2,5."},
+         "The decimal places for Value must be a whole number, such as 3."},
         {"comma under a decimal period", kPeriod, &frmOptions::txtResult, "2,5",
-         "The decimal places for Result must be a number, such as 3 or 2.5."},
+         "The decimal places for Result must be a whole number, such as 3."},
         {"letters under a decimal comma", kComma, &frmOptions::txtOffset, "abc",
-         "The decimal places for Offset must be a number, such as 3 or 2,5."},
+         "The decimal places for Offset must be a whole number, such as 3."},
         {"a number beyond the top", kComma, &frmOptions::txtFactor, "1.000",
          "The decimal places for Factor must be a number from 0 to 255."},
     };

@@ -292,11 +292,11 @@ TEST_F(OptionsTest, BadPrecisionOnOkIsRefusedAndTheDialogStays) {
         const char* message;
     } cases[] = {
         {"letters, clicked", &frmOptions::txtValue, "abc", false,
-         "The decimal places for Value must be a number, such as 3 or 2.5."},
+         "The decimal places for Value must be a whole number, such as 3."},
         {"300 with Enter", &frmOptions::txtResult, "300", true,
          "The decimal places for Result must be a number from 0 to 255."},
         {"letters with Enter", &frmOptions::txtFactor, "x", true,
-         "The decimal places for Factor must be a number, such as 3 or 2.5."},
+         "The decimal places for Factor must be a whole number, such as 3."},
         {"300 with Enter in Offset", &frmOptions::txtOffset, "300", true,
          "The decimal places for Offset must be a number from 0 to 255."},
     };

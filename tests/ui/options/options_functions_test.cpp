@@ -96,7 +96,7 @@ TEST(OptionsFunctions, BoxReadsAsWholeNumberFromZeroTo255) {
         EXPECT_EQ(SettingFromText(c.text, c.settings), c.expected) << c.name;
 }
 
-TEST(OptionsFunctions, RefusalNamesTheBoxAndShowsWhatANumberLooksLikeThere) {
+TEST(OptionsFunctions, RefusalNamesTheBoxAndAsksForAWholeNumber) {
     const struct {
         const char* name;
         const char* box;
@@ -105,12 +105,12 @@ TEST(OptionsFunctions, RefusalNamesTheBoxAndShowsWhatANumberLooksLikeThere) {
         const char* expected;
     } cases[] = {
         {"period under a comma locale", "Value", "2.5", kComma,
-         "The decimal places for Value must be a number, such as 3 or 2,5."},
+         "The decimal places for Value must be a whole number, such as 3."},
         {"comma under a period locale", "Result", "2,5", kPeriod,
-         "The decimal places for Result must be a number, such as 3 or 2.5."},
+         "The decimal places for Result must be a whole number, such as 3."},
         {"letters", "Factor", "abc", kPeriod,
-         "The decimal places for Factor must be a number, such as 3 or 2.5."},
-        {"empty", "Offset", "", kComma, "The decimal places for Offset must be a number, such as 3 or 2,5."},
+         "The decimal places for Factor must be a whole number, such as 3."},
+        {"empty", "Offset", "", kComma, "The decimal places for Offset must be a whole number, such as 3."},
         {"beyond the top", "Value", "300", kPeriod,
          "The decimal places for Value must be a number from 0 to 255."},
         {"negative", "Result", "-1", kComma, "The decimal places for Result must be a number from 0 to 255."},

@@ -69,6 +69,33 @@ TEST_F(StartUpTest, TheListFileGivenOpensWhenTheWindowShows) {
     EXPECT_TRUE(messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
 }
 
+// Opened from the file manager, the user waits for the file, not for the
+// splash's count-down: it closes as soon as the event loop runs.
+TEST_F(StartUpTest, WithAFileTheSplashClosesOnceTheWindowIsReady) {
+    const std::string path = QFile::encodeName(m_home.filePath(QStringLiteral("trip.bsk"))).toStdString();
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << FormatListFile(ToListRows(ThreeRows()));
+    }
+    StartUp(DataFilePath(), path);
+    EXPECT_TRUE(SplashWindow()->isVisible());
+    // Only events already due: the count-down's first tick is a second away.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_NE(MainWindow(), nullptr);
+    EXPECT_TRUE(MainWindow()->isVisible());
+    EXPECT_TRUE(SplashWindow() == nullptr || !SplashWindow()->isVisible());
+    EXPECT_EQ(MainWindow()->RowCount(), 3);
+}
+
+TEST_F(StartUpTest, WithoutAFileTheSplashCountsDown) {
+    StartUp(DataFilePath());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(SplashWindow()->isVisible());
+    EXPECT_FALSE(MainWindow()->isVisible());
+}
+
 TEST_F(StartUpTest, AListFileGivenThatCannotBeReadGetsOpensMessage) {
     const std::string path = QFile::encodeName(m_home.filePath(QStringLiteral("missing.bsk"))).toStdString();
     StartUp(DataFilePath(), path);
