@@ -48,6 +48,9 @@ generated range, reordered, reformatted, saved, reopened and printed.")
 # them (Qt only recommends them) the program cannot open a window. The
 # libraries' packages come in through CPack's component dependencies.
 set(CPACK_DEBIAN_BRISKO_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's own dialogs and buttons speak the user's language with Qt's
+# translations; without them they stay English.
+set(CPACK_DEBIAN_BRISKO_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_BRISKO_DEPENDS ${fwl_library_components})
 
