@@ -1,5 +1,6 @@
 #include "ui/about/frm_about.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -36,19 +37,21 @@ constexpr double kSmallestPointSize = 6.0;
 
 // The description names the system the program was built for.
 #ifdef Q_OS_WIN
-const QString kDescription = QStringLiteral(
-    "Brisko is a quick and easy to use unit converter tool for Windows based operating systems.");
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "frmAbout", "Brisko is a quick and easy to use unit converter tool for Windows based operating systems.");
 #else
-const QString kDescription = QStringLiteral(
-    "Brisko is a quick and easy to use unit converter tool for Linux based operating systems.");
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "frmAbout", "Brisko is a quick and easy to use unit converter tool for Linux based operating systems.");
 #endif
-const QString kDescription2 =
-    QStringLiteral("Brisko supports most common and many not so common units of measure.");
-const QString kDisclaimer = QStringLiteral(
+const char* const kDescription2 =
+    QT_TRANSLATE_NOOP("frmAbout", "Brisko supports most common and many not so common units of measure.");
+const char* const kDisclaimer = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "Warning: this program is protected by copyright law. Copying or passing on this program, or any "
     "part of it, without the permission of the copyright holder is not allowed and may be punished "
     "under the law.");
-const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const char* const kSysInfoUnavailable =
+    QT_TRANSLATE_NOOP("frmAbout", "System Information Is Unavailable At This Time");
 
 // Where the system information tool is registered.
 constexpr char kSysInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -144,38 +147,38 @@ void frmAbout::CreateControls() {
     lblCopyright = PlaceTextLabel(this, "lblCopyright", 1050, 780, 3915, 225);
     lblDataVersion = PlaceTextLabel(this, "lblDataVersion", 1050, 1080, 3915, 225);
     lblDescription = PlaceTextLabel(this, "lblDescription", 1080, 1560, 3885, 390, true);
-    lblDescription->setText(kDescription);
+    lblDescription->setText(QCoreApplication::translate("frmAbout", kDescription));
     lblDescription2 = PlaceTextLabel(this, "lblDescription2", 1080, 2100, 3885, 390, true);
-    lblDescription2->setText(kDescription2);
+    lblDescription2->setText(QCoreApplication::translate("frmAbout", kDescription2));
 
     // The rule runs from 90,2685 to 5654,2700 and is drawn inside this strip.
     Line1 = Place<EtchedRule>(this, "Line1", TwipsRect(90, 2685, 5654 - 90, 60));
     Line1->setMinimumHeight(3);
 
     lblDisclaimer = PlaceTextLabel(this, "lblDisclaimer", 255, 2865, 3870, 1185, true);
-    lblDisclaimer->setText(kDisclaimer);
+    lblDisclaimer->setText(QCoreApplication::translate("frmAbout", kDisclaimer));
 
     cmdOK = Place<QPushButton>(this, "cmdOK", TwipsRect(4320, 3180, 1260, 345));
-    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setText(QCoreApplication::translate("frmAbout", "OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdSysInfo = Place<QPushButton>(this, "cmdSysInfo", TwipsRect(4320, 3660, 1245, 345));
-    cmdSysInfo->setText(QStringLiteral("&System Info..."));
+    cmdSysInfo->setText(QCoreApplication::translate("frmAbout", "&System Info..."));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
     cmdOK->setFocus();
 }
 
 void frmAbout::Form_Load(const Preferences& preferences) {
     const QString strTitle = QString::fromUtf8(kAppTitle);
-    setWindowTitle(QStringLiteral("About ") + strTitle);
+    setWindowTitle(QCoreApplication::translate("frmAbout", "About %1").arg(strTitle));
     lblTitle->setText(strTitle);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    lblVersion->setText(QCoreApplication::translate("frmAbout", "Version %1.%2.%3")
                             .arg(kAppVersionMajor)
                             .arg(kAppVersionMinor)
                             .arg(kAppVersionRevision));
     lblCopyright->setText(QString::fromUtf8(kAppLegalCopyright));
-    lblDataVersion->setText(QStringLiteral("Conversion Data Version: ") +
-                            FromLocal8Bit(preferences.DataVersion()));
+    lblDataVersion->setText(QCoreApplication::translate("frmAbout", "Conversion Data Version: %1")
+                                .arg(FromLocal8Bit(preferences.DataVersion())));
     setFont(FontFittingCaptions(font(), findChildren<QWidget*>(), kSmallestPointSize));
 }
 
@@ -194,7 +197,7 @@ void frmAbout::StartSysInfo() {
         return;
     if (strSysInfoPath.empty() && StartDesktopSysInfo())
         return;
-    ShowMessage(this, kSysInfoUnavailable, MessageIcon::None);
+    ShowMessage(this, QCoreApplication::translate("frmAbout", kSysInfoUnavailable), MessageIcon::None);
 }
 
 bool frmAbout::StartDesktopSysInfo() {

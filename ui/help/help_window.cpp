@@ -33,7 +33,7 @@ const QString kTopicScheme = QStringLiteral("chm");
 // Problems are pages of their own, so that Back and Forward pass over them
 // like over any topic.
 const QString kProblemScheme = QStringLiteral("brisko-help-problem");
-const QString kDefaultTitle = QStringLiteral("Brisko Help");
+const char* const kDefaultTitle = QT_TRANSLATE_NOOP("HelpWindow", "Brisko Help");
 
 QUrl TopicUrl(const QString& strTopic) {
     const std::string objectPath = help::ObjectPathOfLink(strTopic.toStdString());
@@ -86,9 +86,10 @@ public:
             return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
         if (type != QTextDocument::HtmlResource)
             return {};
-        return Page(kDefaultTitle, QStringLiteral("<p>The topic \"") + url.path().toHtmlEscaped() +
-                                       QStringLiteral("\" is not in the help file \"") +
-                                       m_window.m_path.toHtmlEscaped() + QStringLiteral("\".</p>"));
+        return Page(QCoreApplication::translate("HelpWindow", kDefaultTitle),
+                    QCoreApplication::translate("HelpWindow",
+                                                "<p>The topic \"%1\" is not in the help file \"%2\".</p>")
+                        .arg(url.path().toHtmlEscaped(), m_window.m_path.toHtmlEscaped()));
     }
 
 protected:
@@ -112,7 +113,7 @@ private:
     // than it can lay out quickly.
     QVariant TopicHtml(const QUrl& url, const std::string& bytes) const {
         if (bytes.size() > help::kMaxTopicBytes)
-            return Page(kDefaultTitle,
+            return Page(QCoreApplication::translate("HelpWindow", kDefaultTitle),
                         QCoreApplication::translate(
                             "HelpWindow", "<p>The topic \"%1\" in the help file \"%2\" is too large to "
                                           "be shown.</p>")
@@ -128,45 +129,45 @@ HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     InstallHelpAccessibility();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(kDefaultTitle);
+    setWindowTitle(QCoreApplication::translate("HelpWindow", kDefaultTitle));
     // Help open on its own never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_back = new QPushButton(QStringLiteral("&Back"), this);
+    m_back = new QPushButton(QCoreApplication::translate("HelpWindow", "&Back"), this);
     m_back->setObjectName(QStringLiteral("cmdBack"));
-    m_forward = new QPushButton(QStringLiteral("&Forward"), this);
+    m_forward = new QPushButton(QCoreApplication::translate("HelpWindow", "&Forward"), this);
     m_forward->setObjectName(QStringLiteral("cmdForward"));
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
-    m_back->setAccessibleName(QStringLiteral("Back"));
-    m_forward->setAccessibleName(QStringLiteral("Forward"));
+    m_back->setAccessibleName(QCoreApplication::translate("HelpWindow", "Back"));
+    m_forward->setAccessibleName(QCoreApplication::translate("HelpWindow", "Forward"));
 
     m_browser = new HelpBrowser(*this);
     m_browser->setObjectName(QStringLiteral("brwTopic"));
     m_browser->setOpenLinks(false);
-    m_browser->setAccessibleName(QStringLiteral("Topic"));
+    m_browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Topic"));
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("tvwContents"));
     m_contents->setHeaderHidden(true);
-    m_contents->setAccessibleName(QStringLiteral("Table of contents"));
+    m_contents->setAccessibleName(QCoreApplication::translate("HelpWindow", "Table of contents"));
     // The header is hidden, yet assistive tools read its column name.
     m_contents->setHeaderLabel(m_contents->accessibleName());
 
     auto* indexPage = new QWidget(this);
     m_indexFind = new QLineEdit(indexPage);
     m_indexFind->setObjectName(QStringLiteral("txtIndexFind"));
-    m_indexFind->setPlaceholderText(QStringLiteral("Type the keyword to find"));
-    m_indexFind->setAccessibleName(QStringLiteral("Keyword to find"));
+    m_indexFind->setPlaceholderText(QCoreApplication::translate("HelpWindow", "Type the keyword to find"));
+    m_indexFind->setAccessibleName(QCoreApplication::translate("HelpWindow", "Keyword to find"));
     m_index = new QTreeWidget(indexPage);
     m_index->setObjectName(QStringLiteral("tvwIndex"));
     m_index->setHeaderHidden(true);
     m_index->setRootIsDecorated(true);
-    m_index->setAccessibleName(QStringLiteral("Index keywords"));
+    m_index->setAccessibleName(QCoreApplication::translate("HelpWindow", "Index keywords"));
     m_index->setHeaderLabel(m_index->accessibleName());
-    m_display = new QPushButton(QStringLiteral("&Display"), indexPage);
+    m_display = new QPushButton(QCoreApplication::translate("HelpWindow", "&Display"), indexPage);
     m_display->setObjectName(QStringLiteral("cmdDisplay"));
-    m_display->setAccessibleName(QStringLiteral("Display"));
+    m_display->setAccessibleName(QCoreApplication::translate("HelpWindow", "Display"));
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(4, 4, 4, 4);
     indexLayout->addWidget(m_indexFind);
@@ -175,17 +176,18 @@ HelpWindow::HelpWindow(QWidget* owner)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabNavigation"));
-    m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
-    m_tabs->addTab(indexPage, QStringLiteral("I&ndex"));
-    m_tabs->setAccessibleName(QStringLiteral("Navigation"));
+    m_tabs->addTab(m_contents, QCoreApplication::translate("HelpWindow", "&Contents"));
+    m_tabs->addTab(indexPage, QCoreApplication::translate("HelpWindow", "I&ndex"));
+    m_tabs->setAccessibleName(QCoreApplication::translate("HelpWindow", "Navigation"));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setAccessibleName(QStringLiteral("Navigation and topic"));
+    splitter->setAccessibleName(QCoreApplication::translate("HelpWindow", "Navigation and topic"));
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
-    splitter->handle(1)->setAccessibleName(QStringLiteral("Divider between navigation and topic"));
+    splitter->handle(1)->setAccessibleName(
+        QCoreApplication::translate("HelpWindow", "Divider between navigation and topic"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_back);
@@ -237,20 +239,23 @@ bool HelpWindow::OpenFile(const QString& strPath) {
     m_index->clear();
     m_browser->clearHistory();
     if (!m_file.Open(ToLocal8Bit(strPath))) {
-        setWindowTitle(kDefaultTitle);
+        setWindowTitle(QCoreApplication::translate("HelpWindow", kDefaultTitle));
         if (m_file.Problem() == help::HelpFileProblem::Damaged) {
-            ReportProblem(QStringLiteral("<p>The help file \"") + strPath.toHtmlEscaped() +
-                          QStringLiteral("\" is damaged and cannot be read.</p>"
-                                         "<p>Install the program again to restore it.</p>"));
+            ReportProblem(QCoreApplication::translate(
+                              "HelpWindow", "<p>The help file \"%1\" is damaged and cannot be read.</p>"
+                                            "<p>Install the program again to restore it.</p>")
+                              .arg(strPath.toHtmlEscaped()));
             return false;
         }
-        ReportProblem(QStringLiteral("<p>The help file \"") + strPath.toHtmlEscaped() +
-                      QStringLiteral("\" was not found or could not be read.</p>"
-                                     "<p>Brisko looks for its help file in the folder of the program. "
-                                     "Install the program again to restore it.</p>"));
+        ReportProblem(QCoreApplication::translate(
+                          "HelpWindow", "<p>The help file \"%1\" was not found or could not be read.</p>"
+                                        "<p>Brisko looks for its help file in the folder of the program. "
+                                        "Install the program again to restore it.</p>")
+                          .arg(strPath.toHtmlEscaped()));
         return false;
     }
-    setWindowTitle(m_file.Title().empty() ? kDefaultTitle : QString::fromStdString(m_file.Title()));
+    setWindowTitle(m_file.Title().empty() ? QCoreApplication::translate("HelpWindow", kDefaultTitle)
+                                          : QString::fromStdString(m_file.Title()));
     if (const auto contents = m_file.Read(m_file.ContentsFile()); !m_file.ContentsFile().empty() && contents)
         FillTree(m_contents, *contents);
     if (const auto index = m_file.Read(m_file.IndexFile()); !m_file.IndexFile().empty() && index)
@@ -264,9 +269,9 @@ void HelpWindow::ShowContext(const QString& strPath, int32_t lngContextID) {
         return;
     const std::string topic = m_file.TopicOfContext(static_cast<uint32_t>(lngContextID));
     if (topic.empty()) {
-        ReportProblem(QStringLiteral("<p>The help file \"") + strPath.toHtmlEscaped() +
-                      QStringLiteral("\" has no topic for the context number ") +
-                      QString::number(lngContextID) + QStringLiteral(".</p>"));
+        ReportProblem(QCoreApplication::translate(
+                          "HelpWindow", "<p>The help file \"%1\" has no topic for the context number %2.</p>")
+                          .arg(strPath.toHtmlEscaped(), QString::number(lngContextID)));
         return;
     }
     ShowTopic(QString::fromStdString(topic));
@@ -275,7 +280,7 @@ void HelpWindow::ShowContext(const QString& strPath, int32_t lngContextID) {
 void HelpWindow::ShowTopic(const QString& strTopic) { m_browser->setSource(TopicUrl(strTopic)); }
 
 void HelpWindow::ReportProblem(const QString& strBodyHtml) {
-    m_browser->problems.append(Page(kDefaultTitle, strBodyHtml));
+    m_browser->problems.append(Page(QCoreApplication::translate("HelpWindow", kDefaultTitle), strBodyHtml));
     QUrl url;
     url.setScheme(kProblemScheme);
     url.setPath(QStringLiteral("/") + QString::number(m_browser->problems.size() - 1));

@@ -1,5 +1,7 @@
 #include "ui/list/list_commands.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 #include "app/list_file.h"
@@ -17,7 +19,9 @@ std::string ChooseFileToSave(QWidget* parent, FileDialogRequest& request) {
     std::string name = ChooseFileName(parent, request);
     if (!name.empty() && EntryExists(name)) {
         const MessageAnswer answer =
-            ShowMessage(parent, FromFileName(name) + QStringLiteral(" already exists.  Overwrite?"),
+            ShowMessage(parent,
+                        QCoreApplication::translate("ListCommands", "%1 already exists.  Overwrite?")
+                            .arg(FromFileName(name)),
                         MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) // only an explicit Yes overwrites
             name.clear();
@@ -46,8 +50,10 @@ ListCommands::Settled ListCommands::SettleChanges(const std::string& strFile, bo
     if (m_document.ListChanged()) {
         MessageAnswer answer = MessageAnswer::Yes;
         if (blnPrompt)
-            answer = ShowMessage(m_parent, QStringLiteral("Save changes to list before proceeding?"),
-                                 MessageIcon::Question, MessageButtons::YesNoCancel);
+            answer = ShowMessage(
+                m_parent,
+                QCoreApplication::translate("ListCommands", "Save changes to list before proceeding?"),
+                MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel)
             return Settled::Cancelled;
         if (answer == MessageAnswer::Yes) {

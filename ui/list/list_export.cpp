@@ -1,6 +1,7 @@
 #include "ui/list/list_export.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <fwl/number_text.h>
 
@@ -37,7 +38,7 @@ bool ExportList(QWidget* parent, Preferences& preferences, const ResultsModel& m
 
     FileDialogRequest request;
     request.blnSave = true;
-    request.strFilter = QString::fromLatin1(kExportFileFilter);
+    request.strFilter = QCoreApplication::translate("ListExport", kExportFileFilter);
     request.strInitialDir = FromLocal8Bit(preferences.DefaultDirectory());
     request.strDefaultExt = QString::fromLatin1(kExportFileExtension);
     request.intFilterIndex = static_cast<int>(offered);

@@ -21,8 +21,9 @@ namespace brisko::ui {
 
 // The export dialog's file types, in the order of CsvFileType's numbers, and
 // the default suffix.
-inline constexpr const char* kExportFileFilter = "CSV, comma-separated (*.csv)|*.csv|"
-                                                 "CSV, semicolon-separated, decimal comma (*.csv)|*.csv";
+inline constexpr const char* kExportFileFilter =
+    QT_TRANSLATE_NOOP("ListExport", "CSV, comma-separated (*.csv)|*.csv|"
+                                    "CSV, semicolon-separated, decimal comma (*.csv)|*.csv");
 inline constexpr const char* kExportFileExtension = "csv";
 
 // Asks for the file and its form (starting in the default folder, asking

@@ -1,5 +1,6 @@
 #include "ui/list/list_printer.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -35,7 +36,7 @@ QString PrinterName(const QPrinter& printer) {
         return printer.outputFileName();
     if (!printer.printerName().isEmpty())
         return printer.printerName();
-    return QStringLiteral("the printer");
+    return QCoreApplication::translate("ListPrinter", "the printer");
 }
 
 // The printable area, in points from the paper's corner: the paper less
@@ -51,8 +52,9 @@ QRectF PrintableArea(const QPrinter& printer) {
 void PaintFromThePaper(QPrinter& printer) { printer.setFullPage(true); }
 
 QString NoPrinterMessage() {
-    return QStringLiteral("Unable to print the list: no default printer is set up.\r"
-                          "Set up a printer and try again.");
+    return QCoreApplication::translate("ListPrinter",
+                                       "Unable to print the list: no default printer is set up.\r"
+                                       "Set up a printer and try again.");
 }
 
 } // namespace
@@ -210,8 +212,10 @@ bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<Resu
 }
 
 QString PrintRows(QPrinter& printer, const std::vector<ResultsModel::Row>& rows, const PrintWidths& widths) {
-    const QString failed = QStringLiteral("Unable to print the list on ") + PrinterName(printer) +
-                           QStringLiteral(".\rThe printer did not accept the document.");
+    const QString failed =
+        QCoreApplication::translate(
+            "ListPrinter", "Unable to print the list on %1.\rThe printer did not accept the document.")
+            .arg(PrinterName(printer));
     PaintFromThePaper(printer);
     QPainter painter;
     if (!painter.begin(&printer))

@@ -1,5 +1,7 @@
 #include "ui/list/quick_list.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,30 +16,38 @@ std::optional<double> Numeric(const QString& text) { return fwl::ParseNumericTex
 
 double Leading(const QString& text) { return fwl::LeadingNumber(ToLocal8Bit(text)); }
 
-const QString kFractionHint = QStringLiteral("Fractions should be entered as their decimal equivalent.");
+const char* const kFractionHint =
+    QT_TRANSLATE_NOOP("QuickList", "Fractions should be entered as their decimal equivalent.");
 
 } // namespace
 
 std::optional<QuickListRefusal> CheckQuickList(const QuickListInput& input) {
     if (input.category.isEmpty())
-        return QuickListRefusal{QStringLiteral("You must select a category."), QuickListBox::Category};
+        return QuickListRefusal{QCoreApplication::translate("QuickList", "You must select a category."),
+                                QuickListBox::Category};
     if (input.unitFrom.isEmpty())
-        return QuickListRefusal{QStringLiteral("You must select a unit to convert from."),
-                                QuickListBox::UnitFrom};
+        return QuickListRefusal{
+            QCoreApplication::translate("QuickList", "You must select a unit to convert from."),
+            QuickListBox::UnitFrom};
     if (input.unitTo.isEmpty())
-        return QuickListRefusal{QStringLiteral("You must select a unit to convert to."),
-                                QuickListBox::UnitTo};
+        return QuickListRefusal{
+            QCoreApplication::translate("QuickList", "You must select a unit to convert to."),
+            QuickListBox::UnitTo};
     if (input.startValue.isEmpty())
-        return QuickListRefusal{QStringLiteral("You must enter a Start Value."), QuickListBox::StartValue};
+        return QuickListRefusal{QCoreApplication::translate("QuickList", "You must enter a Start Value."),
+                                QuickListBox::StartValue};
     if (input.increment.isEmpty())
-        return QuickListRefusal{QStringLiteral("You must enter an Increment amount."),
-                                QuickListBox::Increment};
+        return QuickListRefusal{
+            QCoreApplication::translate("QuickList", "You must enter an Increment amount."),
+            QuickListBox::Increment};
     if (input.endValue.isEmpty() && input.count.isEmpty())
-        return QuickListRefusal{QStringLiteral("You must enter either an End Value or a Maximum Count."),
+        return QuickListRefusal{QCoreApplication::translate(
+                                    "QuickList", "You must enter either an End Value or a Maximum Count."),
                                 QuickListBox::EndValue};
     if (!input.endValue.isEmpty() && Leading(input.endValue) < Leading(input.startValue))
-        return QuickListRefusal{QStringLiteral("End Value must be greater than Start Value."),
-                                QuickListBox::EndValue};
+        return QuickListRefusal{
+            QCoreApplication::translate("QuickList", "End Value must be greater than Start Value."),
+            QuickListBox::EndValue};
     return std::nullopt;
 }
 
@@ -78,12 +88,15 @@ std::optional<QString> QuickListBoxRefusal(QuickListBox box, const QString& text
     switch (box) {
     case QuickListBox::StartValue:
     case QuickListBox::Increment:
-        return QStringLiteral("You must enter an numeric value.\r") + kFractionHint;
+        return QCoreApplication::translate("QuickList", "You must enter an numeric value.\r") +
+               QCoreApplication::translate("QuickList", kFractionHint);
     case QuickListBox::EndValue:
-        return QStringLiteral("You must enter an numeric value, or leave this field blank.\r") +
-               kFractionHint;
+        return QCoreApplication::translate("QuickList",
+                                           "You must enter an numeric value, or leave this field blank.\r") +
+               QCoreApplication::translate("QuickList", kFractionHint);
     case QuickListBox::Count:
-        return QStringLiteral("You must enter an integer, or leave this field blank.");
+        return QCoreApplication::translate("QuickList",
+                                           "You must enter an integer, or leave this field blank.");
     default:
         return std::nullopt;
     }

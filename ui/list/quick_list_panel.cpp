@@ -1,5 +1,6 @@
 #include "ui/list/quick_list_panel.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,6 +14,7 @@
 #include "ui/platform/control_events.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/name_catalog.h"
 #include "ui/platform/sorted_combo_box.h"
 
 namespace brisko::ui {
@@ -82,9 +84,9 @@ void QuickListPanel::FillList() {
         return;
     }
 
-    const std::string category = ToLocal8Bit(input.category);
-    const std::string unitFrom = ToLocal8Bit(input.unitFrom);
-    const std::string unitTo = ToLocal8Bit(input.unitTo);
+    const std::string category = DataName(input.category);
+    const std::string unitFrom = DataName(input.unitFrom);
+    const std::string unitTo = DataName(input.unitTo);
     for (const double value : QuickListValues(ReadQuickListParameters(input))) {
         const QString valueText = FromLocal8Bit(fwl::UnitConverter::FormatValue(
             value, m_preferences.DecPlacesValue(), m_preferences.UseSciBig(), m_preferences.UseSciSmall()));
@@ -108,7 +110,8 @@ void QuickListPanel::ConversionFailed(const QString& valueText, const QuickListI
                                       const QString& reason) {
     // The rows before this value stay: each of them was converted.
     ShowMessage(m_panel.cmdFillList->window(),
-                QStringLiteral("Unable to convert %1 from %2 to %3: %4\rFill List stopped at this value.")
+                QCoreApplication::translate(
+                    "QuickList", "Unable to convert %1 from %2 to %3: %4\rFill List stopped at this value.")
                     .arg(valueText, input.unitFrom, input.unitTo, reason),
                 MessageIcon::Information, MessageButtons::Ok);
 }

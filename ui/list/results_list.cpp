@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,8 +29,8 @@
 namespace brisko::ui {
 namespace {
 
-const QString kListFullMessage =
-    QStringLiteral("The list is full: it holds at most %1 rows.").arg(kMaxListRows);
+const char* const kListFullMessage =
+    QT_TRANSLATE_NOOP("ResultsList", "The list is full: it holds at most %1 rows.");
 
 // Paints the drop target of a row drag as a selected row. The list is held
 // weakly: a view may keep and use its delegate after the list is gone, and
@@ -181,7 +182,9 @@ bool ResultsList::AddListEntry(const QString& strCategory, const QString& strVal
                                const QString& strUnitFrom, const QString& strResult,
                                const QString& strUnitTo) {
     if (m_intRowCount >= kMaxListRows || m_model->rowCount() >= kMaxListRows) {
-        ShowMessage(m_view->window(), kListFullMessage, MessageIcon::Information, MessageButtons::Ok);
+        ShowMessage(m_view->window(),
+                    QCoreApplication::translate("ResultsList", kListFullMessage).arg(kMaxListRows),
+                    MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
     const int number = ++m_intRowCount;
@@ -259,10 +262,11 @@ void ResultsList::CopySelectedRow() {
 void ResultsList::CreateContextMenu() {
     m_contextMenu = new QMenu(m_view);
     m_contextMenu->setObjectName(QStringLiteral("mnuResults"));
-    m_copyAction = m_contextMenu->addAction(WithKey(QStringLiteral("&Copy"), QKeySequence::Copy));
+    m_copyAction = m_contextMenu->addAction(
+        WithKey(QCoreApplication::translate("ResultsList", "&Copy"), QKeySequence::Copy));
     m_copyAction->setObjectName(QStringLiteral("mnuResultsCopy"));
-    m_deleteAction =
-        m_contextMenu->addAction(WithKey(QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete)));
+    m_deleteAction = m_contextMenu->addAction(
+        WithKey(QCoreApplication::translate("ResultsList", "&Delete"), QKeySequence(Qt::Key_Delete)));
     m_deleteAction->setObjectName(QStringLiteral("mnuResultsDelete"));
     connect(m_copyAction, &QAction::triggered, this, &ResultsList::CopySelectedRow);
     connect(m_deleteAction, &QAction::triggered, this, &ResultsList::DeleteSelectedRow);

@@ -1,5 +1,7 @@
 #include "ui/list/results_model.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -43,27 +45,29 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole) {
         const bool name = role == Qt::AccessibleTextRole;
         if (section == UnitFromColumn)
-            return name ? QStringLiteral("Units from") : QStringLiteral("Units converted from");
+            return name ? QCoreApplication::translate("ResultsModel", "Units from")
+                        : QCoreApplication::translate("ResultsModel", "Units converted from");
         if (section == UnitToColumn)
-            return name ? QStringLiteral("Units to") : QStringLiteral("Units converted to");
+            return name ? QCoreApplication::translate("ResultsModel", "Units to")
+                        : QCoreApplication::translate("ResultsModel", "Units converted to");
         return {};
     }
     if (role != Qt::DisplayRole)
         return {};
     switch (section) {
     case NumberColumn:
-        return QStringLiteral("No");
+        return QCoreApplication::translate("ResultsModel", "No");
     case CategoryColumn:
-        return QStringLiteral("Category");
+        return QCoreApplication::translate("ResultsModel", "Category");
     case ValueColumn:
-        return QStringLiteral("Value");
+        return QCoreApplication::translate("ResultsModel", "Value");
     case UnitFromColumn:
     case UnitToColumn:
-        return QStringLiteral("Units");
+        return QCoreApplication::translate("ResultsModel", "Units");
     case ResultColumn:
-        return QStringLiteral("Result");
+        return QCoreApplication::translate("ResultsModel", "Result");
     case SortColumn:
-        return QStringLiteral("Sort");
+        return QCoreApplication::translate("ResultsModel", "Sort");
     default:
         return {};
     }

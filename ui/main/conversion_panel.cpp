@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,10 +13,12 @@
 #include "app/preferences.h"
 #include "ui/list/conversion_failure.h"
 #include "ui/main/control_functions.h"
+#include "ui/main/rule_words.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/control_events.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/name_catalog.h"
 #include "ui/platform/placed_controls.h"
 #include "ui/platform/read_only_box.h"
 #include "ui/platform/sorted_combo_box.h"
@@ -24,10 +27,13 @@
 namespace brisko::ui {
 namespace {
 
-const QString kCategoryMessage = QStringLiteral("You must select a category from the list.");
-const QString kUnitMessage = QStringLiteral("You must select a unit from the list.");
-const QString kValueMessage = QStringLiteral("You must enter an numeric value.\r"
-                                             "Fractions should be entered as their decimal equivalent.");
+const char* const kCategoryMessage =
+    QT_TRANSLATE_NOOP("ConversionPanel", "You must select a category from the list.");
+const char* const kUnitMessage =
+    QT_TRANSLATE_NOOP("ConversionPanel", "You must select a unit from the list.");
+const char* const kValueMessage =
+    QT_TRANSLATE_NOOP("ConversionPanel", "You must enter an numeric value.\r"
+                                         "Fractions should be entered as their decimal equivalent.");
 
 // Runs the handler when Enter goes down in the widget.
 void OnEnterKey(QWidget* widget, std::function<void()> handler) {
@@ -50,59 +56,71 @@ ConversionPanel::ConversionPanel(QWidget* fraData, Preferences& preferences,
 }
 
 void ConversionPanel::CreateControls(QWidget* fraData) {
-    fraUnits = PlaceFrame(fraData, "fraUnits", QStringLiteral("Units"), TwipsRect(60, 60, 4155, 1815));
+    fraUnits = PlaceFrame(fraData, "fraUnits", QCoreApplication::translate("ConversionPanel", "Units"),
+                          TwipsRect(60, 60, 4155, 1815));
     lblCategory =
-        PlaceLabel(fraUnits, "lblCategory", QStringLiteral("Category:"), TwipsRect(240, 300, 795, 255));
+        PlaceLabel(fraUnits, "lblCategory", QCoreApplication::translate("ConversionPanel", "Category:"),
+                   TwipsRect(240, 300, 795, 255));
     cboCategory = Place<SortedComboBox>(fraUnits, "cboCategory", TwipsRect(1320, 240, 2595, 315),
-                                        QStringLiteral("Category"));
+                                        QCoreApplication::translate("ConversionPanel", "Category"));
     lblUnitFrom =
-        PlaceLabel(fraUnits, "lblUnitFrom", QStringLiteral("Convert From:"), TwipsRect(240, 660, 1095, 255));
+        PlaceLabel(fraUnits, "lblUnitFrom", QCoreApplication::translate("ConversionPanel", "Convert From:"),
+                   TwipsRect(240, 660, 1095, 255));
     cboUnitFrom = Place<SortedComboBox>(fraUnits, "cboUnitFrom", TwipsRect(1320, 600, 2595, 315),
-                                        QStringLiteral("Convert from unit"));
-    lblUnitTo = PlaceLabel(fraUnits, "lblUnitTo", QStringLiteral("To:"), TwipsRect(240, 1020, 1035, 255));
+                                        QCoreApplication::translate("ConversionPanel", "Convert from unit"));
+    lblUnitTo = PlaceLabel(fraUnits, "lblUnitTo", QCoreApplication::translate("ConversionPanel", "To:"),
+                           TwipsRect(240, 1020, 1035, 255));
     cboUnitTo = Place<SortedComboBox>(fraUnits, "cboUnitTo", TwipsRect(1320, 960, 2595, 315),
-                                      QStringLiteral("Convert to unit"));
+                                      QCoreApplication::translate("ConversionPanel", "Convert to unit"));
     txtFactor = Place<QLineEdit>(fraUnits, "txtFactor", TwipsRect(240, 1320, 3675, 315),
-                                 QStringLiteral("Conversion rule"));
+                                 QCoreApplication::translate("ConversionPanel", "Conversion rule"));
     MakeReadOnly(txtFactor);
 
-    fraParameters = PlaceFrame(fraData, "fraParameters", QStringLiteral("Convert Value"),
-                               TwipsRect(60, 1980, 4155, 1095));
-    lblValue = PlaceLabel(fraParameters, "lblValue", QStringLiteral("Value:"), TwipsRect(240, 300, 675, 255));
-    txtValue =
-        Place<QLineEdit>(fraParameters, "txtValue", TwipsRect(1320, 240, 1395, 315), QStringLiteral("Value"));
+    fraParameters =
+        PlaceFrame(fraData, "fraParameters", QCoreApplication::translate("ConversionPanel", "Convert Value"),
+                   TwipsRect(60, 1980, 4155, 1095));
+    lblValue = PlaceLabel(fraParameters, "lblValue", QCoreApplication::translate("ConversionPanel", "Value:"),
+                          TwipsRect(240, 300, 675, 255));
+    txtValue = Place<QLineEdit>(fraParameters, "txtValue", TwipsRect(1320, 240, 1395, 315),
+                                QCoreApplication::translate("ConversionPanel", "Value"));
     lblResult =
-        PlaceLabel(fraParameters, "lblResult", QStringLiteral("Result:"), TwipsRect(240, 660, 735, 255));
+        PlaceLabel(fraParameters, "lblResult", QCoreApplication::translate("ConversionPanel", "Result:"),
+                   TwipsRect(240, 660, 735, 255));
     txtResult = Place<QLineEdit>(fraParameters, "txtResult", TwipsRect(1320, 600, 1395, 315),
-                                 QStringLiteral("Result"));
+                                 QCoreApplication::translate("ConversionPanel", "Result"));
     MakeReadOnly(txtResult);
     cmdAddToList = Place<QToolButton>(fraParameters, "cmdAddToList", TwipsRect(2940, 240, 975, 675),
-                                      QStringLiteral("Add to List"));
-    cmdAddToList->setText(QStringLiteral("Add to List"));
+                                      QCoreApplication::translate("ConversionPanel", "Add to List"));
+    cmdAddToList->setText(QCoreApplication::translate("ConversionPanel", "Add to List"));
     cmdAddToList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     cmdAddToList->setFocusPolicy(Qt::StrongFocus);
 
     fraQuickChart =
-        PlaceFrame(fraData, "fraQuickChart", QStringLiteral("Quick List"), TwipsRect(60, 3180, 4155, 1875));
-    lblStartValue = PlaceLabel(fraQuickChart, "lblStartValue", QStringLiteral("Start Value:"),
+        PlaceFrame(fraData, "fraQuickChart", QCoreApplication::translate("ConversionPanel", "Quick List"),
+                   TwipsRect(60, 3180, 4155, 1875));
+    lblStartValue = PlaceLabel(fraQuickChart, "lblStartValue",
+                               QCoreApplication::translate("ConversionPanel", "Start Value:"),
                                TwipsRect(240, 360, 975, 255));
     txtStartValue = Place<QLineEdit>(fraQuickChart, "txtStartValue", TwipsRect(1320, 300, 1395, 315),
-                                     QStringLiteral("Start value"));
-    lblIncrement = PlaceLabel(fraQuickChart, "lblIncrement", QStringLiteral("Increment:"),
+                                     QCoreApplication::translate("ConversionPanel", "Start value"));
+    lblIncrement = PlaceLabel(fraQuickChart, "lblIncrement",
+                              QCoreApplication::translate("ConversionPanel", "Increment:"),
                               TwipsRect(240, 720, 795, 255));
     txtIncrement = Place<QLineEdit>(fraQuickChart, "txtIncrement", TwipsRect(1320, 660, 1395, 315),
-                                    QStringLiteral("Increment"));
-    lblEndValue = PlaceLabel(fraQuickChart, "lblEndValue", QStringLiteral("End Value:"),
-                             TwipsRect(240, 1080, 795, 255));
+                                    QCoreApplication::translate("ConversionPanel", "Increment"));
+    lblEndValue =
+        PlaceLabel(fraQuickChart, "lblEndValue", QCoreApplication::translate("ConversionPanel", "End Value:"),
+                   TwipsRect(240, 1080, 795, 255));
     txtEndValue = Place<QLineEdit>(fraQuickChart, "txtEndValue", TwipsRect(1320, 1020, 1395, 315),
-                                   QStringLiteral("End value"));
+                                   QCoreApplication::translate("ConversionPanel", "End value"));
     lblCount =
-        PlaceLabel(fraQuickChart, "lblCount", QStringLiteral("Max Count:"), TwipsRect(240, 1440, 1035, 255));
+        PlaceLabel(fraQuickChart, "lblCount", QCoreApplication::translate("ConversionPanel", "Max Count:"),
+                   TwipsRect(240, 1440, 1035, 255));
     txtCount = Place<QLineEdit>(fraQuickChart, "txtCount", TwipsRect(1320, 1380, 1395, 315),
-                                QStringLiteral("Maximum count"));
+                                QCoreApplication::translate("ConversionPanel", "Maximum count"));
     cmdFillList = Place<QPushButton>(fraQuickChart, "cmdFillList", TwipsRect(2940, 300, 975, 675),
-                                     QStringLiteral("Fill List"));
-    cmdFillList->setText(QStringLiteral("Fill List"));
+                                     QCoreApplication::translate("ConversionPanel", "Fill List"));
+    cmdFillList->setText(QCoreApplication::translate("ConversionPanel", "Fill List"));
 
     lblCategory->setBuddy(cboCategory);
     lblUnitFrom->setBuddy(cboUnitFrom);
@@ -178,12 +196,12 @@ void ConversionPanel::ClearFields() {
 void ConversionPanel::FillCategories() {
     cboCategory->ClearList();
     for (const auto& set : m_converter)
-        cboCategory->AddItem(FromLocal8Bit(set->Category()));
+        cboCategory->AddItem(ShownName(set->Category()));
 }
 
 bool ConversionPanel::FillUnits() {
     const QString category = cboCategory->Text();
-    const bool known = !category.isEmpty() && m_converter.Exists(ToLocal8Bit(category));
+    const bool known = !category.isEmpty() && m_converter.Exists(DataName(category));
     if (!known) {
         for (SortedComboBox* box : {cboUnitFrom, cboUnitTo}) {
             box->ClearList();
@@ -191,7 +209,7 @@ bool ConversionPanel::FillUnits() {
         }
         strLastCategory = category;
         if (!category.isEmpty())
-            Refuse(cboCategory, kCategoryMessage);
+            Refuse(cboCategory, QCoreApplication::translate("ConversionPanel", kCategoryMessage));
         return false;
     }
     if (category != strLastCategory) {
@@ -201,11 +219,11 @@ bool ConversionPanel::FillUnits() {
         }
         txtFactor->setText(QString());
         txtResult->setText(QString());
-        const QString units = FromLocal8Bit(m_converter.SupportedUnits(ToLocal8Bit(category)));
+        const QString units = FromLocal8Bit(m_converter.SupportedUnits(DataName(category)));
         if (!units.isEmpty()) {
             for (const QString& unit : units.split(QLatin1Char(';'))) {
-                cboUnitFrom->AddItem(unit);
-                cboUnitTo->AddItem(unit);
+                cboUnitFrom->AddItem(ShownName(unit));
+                cboUnitTo->AddItem(ShownName(unit));
             }
         }
     }
@@ -218,15 +236,15 @@ void ConversionPanel::ValidateUnitTo() { ValidateUnit(cboUnitTo); }
 
 void ConversionPanel::ValidateUnit(SortedComboBox* box) {
     const QString unit = box->Text();
-    if (unit.isEmpty() || !m_converter.Exists(ToLocal8Bit(cboCategory->Text())))
+    if (unit.isEmpty() || !m_converter.Exists(DataName(cboCategory->Text())))
         return;
     if (!UnitSupported(unit))
-        Refuse(box, kUnitMessage);
+        Refuse(box, QCoreApplication::translate("ConversionPanel", kUnitMessage));
 }
 
 bool ConversionPanel::UnitSupported(const QString& unit) const {
     try {
-        return m_converter.Item(ToLocal8Bit(cboCategory->Text()))->IsUnitSupported(ToLocal8Bit(unit));
+        return m_converter.Item(DataName(cboCategory->Text()))->IsUnitSupported(DataName(unit));
     } catch (const std::exception&) {
         return false;
     }
@@ -234,7 +252,7 @@ bool ConversionPanel::UnitSupported(const QString& unit) const {
 
 bool ConversionPanel::IsSelectionValid() const {
     const QString category = cboCategory->Text();
-    if (category.isEmpty() || !m_converter.Exists(ToLocal8Bit(category)))
+    if (category.isEmpty() || !m_converter.Exists(DataName(category)))
         return false;
     if (cboUnitFrom->Text().isEmpty())
         return false;
@@ -250,8 +268,8 @@ void ConversionPanel::UpdateResult() {
         return;
     try {
         const double result =
-            m_converter.ConvertValue(*value, ToLocal8Bit(cboUnitFrom->Text()), ToLocal8Bit(cboUnitTo->Text()),
-                                     ToLocal8Bit(cboCategory->Text()));
+            m_converter.ConvertValue(*value, DataName(cboUnitFrom->Text()), DataName(cboUnitTo->Text()),
+                                     DataName(cboCategory->Text()));
         txtResult->setText(FromLocal8Bit(
             fwl::UnitConverter::FormatValue(result, m_preferences.DecPlacesResult(),
                                             m_preferences.UseSciBig(), m_preferences.UseSciSmall())));
@@ -263,7 +281,7 @@ void ConversionPanel::UpdateResult() {
         if (failure == ConversionFailure::NoChain || failure == ConversionFailure::TooLarge)
             return;
         ShowMessage(txtResult->window(),
-                    tr("Unable to convert %1 from %2 to %3: %4")
+                    QCoreApplication::translate("ConversionPanel", "Unable to convert %1 from %2 to %3: %4")
                         .arg(txtValue->text(), cboUnitFrom->Text(), cboUnitTo->Text(),
                              ConversionFailureReason(failure)),
                     MessageIcon::Warning, MessageButtons::Ok);
@@ -271,10 +289,10 @@ void ConversionPanel::UpdateResult() {
 }
 
 void ConversionPanel::UpdateFactor() {
-    txtFactor->setText(FromLocal8Bit(m_converter.ConvertDesc(
-        ToLocal8Bit(cboUnitFrom->Text()), ToLocal8Bit(cboUnitTo->Text()), ToLocal8Bit(cboCategory->Text()),
-        m_preferences.DecPlacesFactor(), m_preferences.DecPlacesOffset(), m_preferences.UseSciBig(),
-        m_preferences.UseSciSmall())));
+    txtFactor->setText(RuleInWords(m_converter, DataName(cboUnitFrom->Text()), DataName(cboUnitTo->Text()),
+                                   DataName(cboCategory->Text()),
+                                   {m_preferences.DecPlacesFactor(), m_preferences.DecPlacesOffset(),
+                                    m_preferences.UseSciBig(), m_preferences.UseSciSmall()}));
     txtFactor->setCursorPosition(0);
 }
 
@@ -289,7 +307,7 @@ void ConversionPanel::UpdateButtons() {
 void ConversionPanel::CheckValue() {
     const QString value = txtValue->text();
     if (!value.isEmpty() && !fwl::IsNumericText(ToLocal8Bit(value))) {
-        Refuse(txtValue, kValueMessage);
+        Refuse(txtValue, QCoreApplication::translate("ConversionPanel", kValueMessage));
         return;
     }
     UpdateResult();

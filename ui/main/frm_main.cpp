@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include "ui/platform/file_drop.h"
 #include "ui/platform/fitted_font.h"
 #include "ui/platform/local_text.h"
+#include "ui/platform/name_catalog.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_placement.h"
@@ -96,7 +98,7 @@ void frmMain::CreateControls() {
 
     Toolbar1 = new QToolBar(m_client);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setAccessibleName(QStringLiteral("Toolbar"));
+    Toolbar1->setAccessibleName(QCoreApplication::translate("frmMain", "Toolbar"));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(16, 16));
@@ -118,10 +120,12 @@ void frmMain::CreateControls() {
 
     fsbHoriz = new QScrollBar(Qt::Horizontal, m_viewClient);
     fsbHoriz->setObjectName(QStringLiteral("fsbHoriz"));
-    fsbHoriz->setAccessibleName(QStringLiteral("Scroll the conversion panel sideways"));
+    fsbHoriz->setAccessibleName(
+        QCoreApplication::translate("frmMain", "Scroll the conversion panel sideways"));
     fsbVert = new QScrollBar(Qt::Vertical, m_viewClient);
     fsbVert->setObjectName(QStringLiteral("fsbVert"));
-    fsbVert->setAccessibleName(QStringLiteral("Scroll the conversion panel up and down"));
+    fsbVert->setAccessibleName(
+        QCoreApplication::translate("frmMain", "Scroll the conversion panel up and down"));
 
     m_panel = new ConversionPanel(fraData, m_preferences, m_converter);
     const QuickListControls quickListControls{.fraQuickChart = m_panel->fraQuickChart,
@@ -143,7 +147,7 @@ void frmMain::CreateControls() {
 
     lvwResults = new ResultsView(m_client);
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
-    lvwResults->setAccessibleName(QStringLiteral("Results"));
+    lvwResults->setAccessibleName(QCoreApplication::translate("frmMain", "Results"));
     lvwResults->setRootIsDecorated(false);
     lvwResults->setUniformRowHeights(true);
     lvwResults->setAllColumnsShowFocus(true);
@@ -154,12 +158,12 @@ void frmMain::CreateControls() {
 
     cmdMoveUp = new QPushButton(m_client);
     cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
-    cmdMoveUp->setAccessibleName(QStringLiteral("Move Up"));
-    cmdMoveUp->setToolTip(QStringLiteral("Move Up"));
+    cmdMoveUp->setAccessibleName(QCoreApplication::translate("frmMain", "Move Up"));
+    cmdMoveUp->setToolTip(QCoreApplication::translate("frmMain", "Move Up"));
     cmdMoveDown = new QPushButton(m_client);
     cmdMoveDown->setObjectName(QStringLiteral("cmdMoveDown"));
-    cmdMoveDown->setAccessibleName(QStringLiteral("Move Down"));
-    cmdMoveDown->setToolTip(QStringLiteral("Move Down"));
+    cmdMoveDown->setAccessibleName(QCoreApplication::translate("frmMain", "Move Down"));
+    cmdMoveDown->setToolTip(QCoreApplication::translate("frmMain", "Move Down"));
     for (QPushButton* button : {cmdMoveUp, cmdMoveDown})
         button->setIconSize(QSize(24, 24));
     m_list = new ResultsList(lvwResults, cmdMoveUp, cmdMoveDown);
@@ -169,7 +173,7 @@ void frmMain::CreateControls() {
 
     imaHorizSizeBar1 = new QLabel(m_client);
     imaHorizSizeBar1->setObjectName(kSplitterName);
-    imaHorizSizeBar1->setAccessibleName(QStringLiteral("Splitter"));
+    imaHorizSizeBar1->setAccessibleName(QCoreApplication::translate("frmMain", "Splitter"));
     imaHorizSizeBar1->setCursor(Qt::SplitHCursor);
     imaHorizSizeBar1->raise();
     MakeDraggable(imaHorizSizeBar1);
@@ -217,7 +221,8 @@ void frmMain::WireCommands() {
     });
 
     WireListCommands();
-    m_panel->cmdFillList->setToolTip(QStringLiteral("Fills the list with a range of conversions"));
+    m_panel->cmdFillList->setToolTip(
+        QCoreApplication::translate("frmMain", "Fills the list with a range of conversions"));
 }
 
 void frmMain::WireListCommands() {
@@ -369,10 +374,10 @@ void frmMain::RestoreWindowSettings() {
         setWindowState(Qt::WindowNoState);
 
     if (m_panel->cboCategory->ListCount() > 1) {
-        m_panel->cboCategory->SetText(FromLocal8Bit(m_preferences.LastCategory()));
+        m_panel->cboCategory->SetText(ShownName(m_preferences.LastCategory()));
         if (m_panel->FillUnits()) {
-            m_panel->cboUnitFrom->SetText(FromLocal8Bit(m_preferences.LastFromUnit()));
-            m_panel->cboUnitTo->SetText(FromLocal8Bit(m_preferences.LastToUnit()));
+            m_panel->cboUnitFrom->SetText(ShownName(m_preferences.LastFromUnit()));
+            m_panel->cboUnitTo->SetText(ShownName(m_preferences.LastToUnit()));
         }
         m_panel->UpdateFactor();
     }
@@ -383,9 +388,9 @@ void frmMain::SaveWindowSettings() {
         m_preferences.SetColWidth(static_cast<uint8_t>(column),
                                   WholeTwips(PixelsToTwipsX(lvwResults->columnWidth(column))));
     }
-    m_preferences.SetLastCategory(ToLocal8Bit(m_panel->cboCategory->Text()));
-    m_preferences.SetLastFromUnit(ToLocal8Bit(m_panel->cboUnitFrom->Text()));
-    m_preferences.SetLastToUnit(ToLocal8Bit(m_panel->cboUnitTo->Text()));
+    m_preferences.SetLastCategory(DataName(m_panel->cboCategory->Text()));
+    m_preferences.SetLastFromUnit(DataName(m_panel->cboUnitFrom->Text()));
+    m_preferences.SetLastToUnit(DataName(m_panel->cboUnitTo->Text()));
     m_preferences.SetWindowHeight(WholeTwips(PixelsToTwipsY(height())));
     m_preferences.SetWindowWidth(WholeTwips(PixelsToTwipsX(width())));
     // A window closed minimized is stored as it was before it was minimized.

@@ -1,6 +1,7 @@
 #include "ui/main/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,22 +38,28 @@ MainMenu CreateMainMenu(QMainWindow* window) {
     MainMenu menu;
     QMenuBar* bar = window->menuBar();
 
-    menu.mnuFile = bar->addMenu(QStringLiteral("&File"));
+    menu.mnuFile = bar->addMenu(QCoreApplication::translate("MainMenu", "&File"));
     menu.mnuFile->setObjectName(QStringLiteral("mnuFile"));
     menu.mnuFileNew =
-        AddEntry(menu.mnuFile, "mnuFileNew", QStringLiteral("&New List"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    menu.mnuFileOpen = AddEntry(menu.mnuFile, "mnuFileOpen", QStringLiteral("&Open List..."),
-                                QKeySequence(Qt::CTRL | Qt::Key_O));
+        AddEntry(menu.mnuFile, "mnuFileNew", QCoreApplication::translate("MainMenu", "&New List"),
+                 QKeySequence(Qt::CTRL | Qt::Key_N));
+    menu.mnuFileOpen =
+        AddEntry(menu.mnuFile, "mnuFileOpen", QCoreApplication::translate("MainMenu", "&Open List..."),
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.mnuFile->addSeparator();
-    menu.mnuFileSave = AddEntry(menu.mnuFile, "mnuFileSave", QStringLiteral("&Save List"),
-                                QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.mnuFileSaveAs = AddEntry(menu.mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."));
-    menu.mnuFileExport = AddEntry(menu.mnuFile, "mnuFileExport", QStringLiteral("&Export List..."));
+    menu.mnuFileSave =
+        AddEntry(menu.mnuFile, "mnuFileSave", QCoreApplication::translate("MainMenu", "&Save List"),
+                 QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu.mnuFileSaveAs =
+        AddEntry(menu.mnuFile, "mnuFileSaveAs", QCoreApplication::translate("MainMenu", "Save &As..."));
+    menu.mnuFileExport =
+        AddEntry(menu.mnuFile, "mnuFileExport", QCoreApplication::translate("MainMenu", "&Export List..."));
     menu.mnuFile->addSeparator();
     menu.mnuFilePrint =
-        AddEntry(menu.mnuFile, "mnuFilePrint", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    menu.mnuFilePrintPreview =
-        AddEntry(menu.mnuFile, "mnuFilePrintPreview", QStringLiteral("Print Pre&view..."));
+        AddEntry(menu.mnuFile, "mnuFilePrint", QCoreApplication::translate("MainMenu", "&Print"),
+                 QKeySequence(Qt::CTRL | Qt::Key_P));
+    menu.mnuFilePrintPreview = AddEntry(menu.mnuFile, "mnuFilePrintPreview",
+                                        QCoreApplication::translate("MainMenu", "Print Pre&view..."));
     menu.mnuFileSep2 = menu.mnuFile->addSeparator();
     menu.mnuFileSep2->setObjectName(QStringLiteral("mnuFileSep2"));
     for (int i = 1; i <= 4; ++i) {
@@ -61,32 +68,41 @@ MainMenu CreateMainMenu(QMainWindow* window) {
             AddEntry(menu.mnuFile, name.constData(), QStringLiteral("&") + QString::number(i)));
     }
     menu.mnuFile->addSeparator();
-    menu.mnuFileExit = AddEntry(menu.mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
+    menu.mnuFileExit =
+        AddEntry(menu.mnuFile, "mnuFileExit", QCoreApplication::translate("MainMenu", "E&xit"));
     menu.mnuFileExit->setMenuRole(QAction::QuitRole);
 
-    menu.mnuTools = bar->addMenu(QStringLiteral("&Tools"));
+    menu.mnuTools = bar->addMenu(QCoreApplication::translate("MainMenu", "&Tools"));
     menu.mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    menu.mnuToolsOptions = AddEntry(menu.mnuTools, "mnuToolsOptions", QStringLiteral("&Options..."));
+    menu.mnuToolsOptions =
+        AddEntry(menu.mnuTools, "mnuToolsOptions", QCoreApplication::translate("MainMenu", "&Options..."));
 
-    menu.mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    menu.mnuHelp = bar->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
     menu.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     menu.mnuHelpBrisko =
-        AddEntry(menu.mnuHelp, "mnuHelpBrisko", QStringLiteral("Brisko Help..."), QKeySequence(Qt::Key_F1));
+        AddEntry(menu.mnuHelp, "mnuHelpBrisko", QCoreApplication::translate("MainMenu", "Brisko Help..."),
+                 QKeySequence(Qt::Key_F1));
     menu.mnuHelp->addSeparator();
-    menu.mnuHelpAbbreviations =
-        AddEntry(menu.mnuHelp, "mnuHelpAbbreviations", QStringLiteral("A&bbreviations..."));
-    menu.mnuHelpQuickStart = AddEntry(menu.mnuHelp, "mnuHelpQuickStart", QStringLiteral("&Quick Start..."));
+    menu.mnuHelpAbbreviations = AddEntry(menu.mnuHelp, "mnuHelpAbbreviations",
+                                         QCoreApplication::translate("MainMenu", "A&bbreviations..."));
+    menu.mnuHelpQuickStart = AddEntry(menu.mnuHelp, "mnuHelpQuickStart",
+                                      QCoreApplication::translate("MainMenu", "&Quick Start..."));
     menu.mnuHelp->addSeparator();
-    menu.mnuHelpAbout = AddEntry(menu.mnuHelp, "mnuHelpAbout", QStringLiteral("&About Brisko..."));
+    menu.mnuHelpAbout =
+        AddEntry(menu.mnuHelp, "mnuHelpAbout", QCoreApplication::translate("MainMenu", "&About Brisko..."));
     return menu;
 }
 
 ToolbarButtons CreateToolbarButtons(QToolBar* toolbar) {
     ToolbarButtons buttons;
-    buttons.New = AddToolButton(toolbar, QStringLiteral("New"), QStringLiteral("New List"));
-    buttons.Open = AddToolButton(toolbar, QStringLiteral("Open"), QStringLiteral("Open List"));
-    buttons.Save = AddToolButton(toolbar, QStringLiteral("Save"), QStringLiteral("Save List"));
-    buttons.Print = AddToolButton(toolbar, QStringLiteral("Print"), QStringLiteral("Print List"));
+    buttons.New =
+        AddToolButton(toolbar, QStringLiteral("New"), QCoreApplication::translate("MainMenu", "New List"));
+    buttons.Open =
+        AddToolButton(toolbar, QStringLiteral("Open"), QCoreApplication::translate("MainMenu", "Open List"));
+    buttons.Save =
+        AddToolButton(toolbar, QStringLiteral("Save"), QCoreApplication::translate("MainMenu", "Save List"));
+    buttons.Print = AddToolButton(toolbar, QStringLiteral("Print"),
+                                  QCoreApplication::translate("MainMenu", "Print List"));
     return buttons;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/options/frm_options.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ constexpr double kGap = 60;
 constexpr int kLeastStep = 0;
 constexpr int kMostStep = 10;
 
-const QString kPathMessage = QStringLiteral("Path is not valid.");
+const char* const kPathMessage = QT_TRANSLATE_NOOP("frmOptions", "Path is not valid.");
 
 QLineEdit* PlaceBox(QWidget* parent, const char* name, double left, double top, double width) {
     return Place<QLineEdit>(parent, name, TwipsRect(left, top, width, kBoxHeight));
@@ -85,7 +86,7 @@ frmOptions::frmOptions(Preferences& preferences, ListFormatter formatList, QWidg
     , m_preferences(preferences)
     , m_formatList(std::move(formatList)) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("frmOptions", "Options"));
     setModal(true);
     setFixedSize(TwipsSize(kDesignWidth, kDesignHeight));
     CreateControls();
@@ -99,48 +100,54 @@ frmOptions::frmOptions(Preferences& preferences, ListFormatter formatList, QWidg
 
 void frmOptions::CreateControls() {
     fraDecPlaces =
-        PlaceFrame(this, "fraDecPlaces", QStringLiteral("Decimal Places"), TwipsRect(120, 180, 3915, 1155));
-    lblValue = PlaceLabel(fraDecPlaces, "lblValue", QStringLiteral("Value:"),
+        PlaceFrame(this, "fraDecPlaces", QCoreApplication::translate("frmOptions", "Decimal Places"),
+                   TwipsRect(120, 180, 3915, 1155));
+    lblValue = PlaceLabel(fraDecPlaces, "lblValue", QCoreApplication::translate("frmOptions", "Value:"),
                           TwipsRect(180, 360, 840 - 180, kCheckBoxHeight));
     txtValue = PlaceUpDownBox(fraDecPlaces, "txtValue", 840, 300, kPrecisionBoxWidth);
-    txtValue->setAccessibleName(QStringLiteral("Value"));
+    txtValue->setAccessibleName(QCoreApplication::translate("frmOptions", "Value"));
     updValue = PlaceUpDown(fraDecPlaces, "updValue", 1320, 300, txtValue);
-    lblResult = PlaceLabel(fraDecPlaces, "lblResult", QStringLiteral("Result:"),
+    lblResult = PlaceLabel(fraDecPlaces, "lblResult", QCoreApplication::translate("frmOptions", "Result:"),
                            TwipsRect(180, 720, 840 - 180, kCheckBoxHeight));
     txtResult = PlaceUpDownBox(fraDecPlaces, "txtResult", 840, 660, kPrecisionBoxWidth);
-    txtResult->setAccessibleName(QStringLiteral("Result"));
+    txtResult->setAccessibleName(QCoreApplication::translate("frmOptions", "Result"));
     updResult = PlaceUpDown(fraDecPlaces, "updResult", 1335, 660, txtResult);
-    lblFactor = PlaceLabel(fraDecPlaces, "lblFactor", QStringLiteral("Factor:"),
+    lblFactor = PlaceLabel(fraDecPlaces, "lblFactor", QCoreApplication::translate("frmOptions", "Factor:"),
                            TwipsRect(2100, 360, 2760 - 2100, kCheckBoxHeight));
     txtFactor = PlaceUpDownBox(fraDecPlaces, "txtFactor", 2760, 300, kPrecisionBoxWidth);
-    txtFactor->setAccessibleName(QStringLiteral("Factor"));
-    lblOffset = PlaceLabel(fraDecPlaces, "lblOffset", QStringLiteral("Offset:"),
+    txtFactor->setAccessibleName(QCoreApplication::translate("frmOptions", "Factor"));
+    lblOffset = PlaceLabel(fraDecPlaces, "lblOffset", QCoreApplication::translate("frmOptions", "Offset:"),
                            TwipsRect(2100, 720, 2760 - 2100, kCheckBoxHeight));
     txtOffset = PlaceUpDownBox(fraDecPlaces, "txtOffset", 2760, 660, kPrecisionBoxWidth);
-    txtOffset->setAccessibleName(QStringLiteral("Offset"));
+    txtOffset->setAccessibleName(QCoreApplication::translate("frmOptions", "Offset"));
     // The names are crossed: updOffset sits beside txtFactor and drives it.
     updOffset = PlaceUpDown(fraDecPlaces, "updOffset", 3256, 300, txtFactor);
     updFactor = PlaceUpDown(fraDecPlaces, "updFactor", 3256, 660, txtOffset);
 
-    fraScientificNotation = PlaceFrame(this, "fraScientificNotation", QStringLiteral("Scientific Notation"),
+    fraScientificNotation = PlaceFrame(this, "fraScientificNotation",
+                                       QCoreApplication::translate("frmOptions", "Scientific Notation"),
                                        TwipsRect(120, 1500, 6135, 1155));
-    Label1 = PlaceLabel(fraScientificNotation, "Label1",
-                        QStringLiteral("Use scientific notation for numbers larger than"),
-                        TwipsRect(180, 300, 3660 - 180, kCheckBoxHeight));
+    Label1 = PlaceLabel(
+        fraScientificNotation, "Label1",
+        QCoreApplication::translate("frmOptions", "Use scientific notation for numbers larger than"),
+        TwipsRect(180, 300, 3660 - 180, kCheckBoxHeight));
     txtDisplaySciBig =
         PlaceUpDownBox(fraScientificNotation, "txtDisplaySciBig", 3660, 240, kThresholdBoxWidth);
     txtUseSciBig = PlaceBox(fraScientificNotation, "txtUseSciBig", 5340, 240, kPrecisionBoxWidth);
     // The hidden exponent boxes have names of their own: the display boxes
     // beside them carry the labels.
-    txtUseSciBig->setAccessibleName(QStringLiteral("Exponent of the upper threshold"));
+    txtUseSciBig->setAccessibleName(
+        QCoreApplication::translate("frmOptions", "Exponent of the upper threshold"));
     updUseSciBig = PlaceUpDown(fraScientificNotation, "updUseSciBig", 5775, 240, txtUseSciBig);
-    Label2 = PlaceLabel(fraScientificNotation, "Label2",
-                        QStringLiteral("Use scientific notation for numbers smaller than"),
-                        TwipsRect(180, 720, 3660 - 180, kCheckBoxHeight));
+    Label2 = PlaceLabel(
+        fraScientificNotation, "Label2",
+        QCoreApplication::translate("frmOptions", "Use scientific notation for numbers smaller than"),
+        TwipsRect(180, 720, 3660 - 180, kCheckBoxHeight));
     txtDisplaySciSmall =
         PlaceUpDownBox(fraScientificNotation, "txtDisplaySciSmall", 3660, 660, kThresholdBoxWidth);
     txtUseSciSmall = PlaceBox(fraScientificNotation, "txtUseSciSmall", 5340, 660, kPrecisionBoxWidth);
-    txtUseSciSmall->setAccessibleName(QStringLiteral("Exponent of the lower threshold"));
+    txtUseSciSmall->setAccessibleName(
+        QCoreApplication::translate("frmOptions", "Exponent of the lower threshold"));
     updUseSciSmall = PlaceUpDown(fraScientificNotation, "updUseSciSmall", 5775, 660, txtUseSciSmall);
     txtDisplaySciBig->setAccessibleName(Label1->text());
     txtDisplaySciSmall->setAccessibleName(Label2->text());
@@ -164,28 +171,34 @@ void frmOptions::CreateControls() {
     updUseSciBig->SetKeyBox(txtDisplaySciBig);
     updUseSciSmall->SetKeyBox(txtDisplaySciSmall);
 
-    fraApplyFormatting = PlaceFrame(this, "fraApplyFormatting", QStringLiteral("Apply Formatting Changes"),
+    fraApplyFormatting = PlaceFrame(this, "fraApplyFormatting",
+                                    QCoreApplication::translate("frmOptions", "Apply Formatting Changes"),
                                     TwipsRect(120, 2820, 6135, 1335));
-    chkPreference = PlaceCheckBox(fraApplyFormatting, "chkPreference",
-                                  QStringLiteral("To subsequent conversions (from this point forward)"), 300);
-    chkList = PlaceCheckBox(fraApplyFormatting, "chkList",
-                            QStringLiteral("To all values and results in list"), 600);
-    chkSelectedItem = PlaceCheckBox(fraApplyFormatting, "chkSelectedItem",
-                                    QStringLiteral("To selected value and result in list"), 900);
+    chkPreference = PlaceCheckBox(
+        fraApplyFormatting, "chkPreference",
+        QCoreApplication::translate("frmOptions", "To subsequent conversions (from this point forward)"),
+        300);
+    chkList =
+        PlaceCheckBox(fraApplyFormatting, "chkList",
+                      QCoreApplication::translate("frmOptions", "To all values and results in list"), 600);
+    chkSelectedItem =
+        PlaceCheckBox(fraApplyFormatting, "chkSelectedItem",
+                      QCoreApplication::translate("frmOptions", "To selected value and result in list"), 900);
     chkPreference->setChecked(true);
 
-    fraDefaultDirectory = PlaceFrame(this, "fraDefaultDirectory", QStringLiteral("Default Directory"),
+    fraDefaultDirectory = PlaceFrame(this, "fraDefaultDirectory",
+                                     QCoreApplication::translate("frmOptions", "Default Directory"),
                                      TwipsRect(120, 4320, 6135, 795));
-    lblPath = PlaceLabel(fraDefaultDirectory, "lblPath", QStringLiteral("Path:"),
+    lblPath = PlaceLabel(fraDefaultDirectory, "lblPath", QCoreApplication::translate("frmOptions", "Path:"),
                          TwipsRect(180, 360, 660 - 180, kCheckBoxHeight));
     txtPath = PlaceBox(fraDefaultDirectory, "txtPath", 660, 300, 5295);
-    txtPath->setAccessibleName(QStringLiteral("Path"));
+    txtPath->setAccessibleName(QCoreApplication::translate("frmOptions", "Path"));
 
     cmdOK = Place<QPushButton>(this, "cmdOK", TwipsRect(4200, 5340, 975, 375));
-    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setText(QCoreApplication::translate("frmOptions", "OK"));
     cmdOK->setDefault(true);
     cmdCancel = Place<QPushButton>(this, "cmdCancel", TwipsRect(5280, 5340, 975, 375));
-    cmdCancel->setText(QStringLiteral("Cancel"));
+    cmdCancel->setText(QCoreApplication::translate("frmOptions", "Cancel"));
 
     // The dialog takes a font its captions fit; labels then grow to the
     // font's line height, keeping their designed top.
@@ -236,7 +249,7 @@ void frmOptions::txtPath_LostFocus() {
     // The text stays and the focus goes on where the user sent it: OK
     // quietly keeps the stored folder when this one does not exist.
     if (!FolderExists(ToLocal8Bit(txtPath->text())))
-        ShowMessage(this, kPathMessage, MessageIcon::Information);
+        ShowMessage(this, QCoreApplication::translate("frmOptions", kPathMessage), MessageIcon::Information);
 }
 
 bool frmOptions::ReadBox(QLineEdit* txtBox, const QLabel* lblBox, uint8_t& bytValue) {

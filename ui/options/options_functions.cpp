@@ -1,6 +1,10 @@
 #include "ui/options/options_functions.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
+
+#include "ui/platform/local_text.h"
 
 namespace brisko::ui {
 
@@ -49,11 +53,15 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
 
 std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
                                  const fwl::RegionalNumberSettings& settings) {
-    const std::string strStart = "The decimal places for " + strBoxName + " must be a ";
+    const QString box = FromLocal8Bit(strBoxName);
     // A count of places is whole, so the example is too.
     if (!fwl::ParseNumericText(strText, settings))
-        return strStart + "whole number, such as 3.";
-    return strStart + "number from 0 to 255.";
+        return ToLocal8Bit(QCoreApplication::translate(
+                               "frmOptions", "The decimal places for %1 must be a whole number, such as 3.")
+                               .arg(box));
+    return ToLocal8Bit(
+        QCoreApplication::translate("frmOptions", "The decimal places for %1 must be a number from 0 to 255.")
+            .arg(box));
 }
 
 } // namespace brisko::ui

@@ -1,6 +1,7 @@
 #include "ui/platform/up_down.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -44,8 +45,8 @@ UpDown::UpDown(QWidget* parent)
         connect(button, &QToolButton::clicked, this, [this, intStep] { StepBy(intStep); });
         return button;
     };
-    m_up = makeArrow(Qt::UpArrow, "UpArrow", QStringLiteral("Up"), 1);
-    m_down = makeArrow(Qt::DownArrow, "DownArrow", QStringLiteral("Down"), -1);
+    m_up = makeArrow(Qt::UpArrow, "UpArrow", QCoreApplication::translate("UpDown", "Up"), 1);
+    m_down = makeArrow(Qt::DownArrow, "DownArrow", QCoreApplication::translate("UpDown", "Down"), -1);
 }
 
 void UpDown::SetBuddy(QLineEdit* buddy) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
@@ -29,7 +30,7 @@ namespace brisko::ui {
 namespace {
 
 // The copy request shown at the foot of Frame1.
-constexpr auto kWarning = u"Please do not make illegal copies.";
+const char* const kWarning = QT_TRANSLATE_NOOP("frmSplash", "Please do not make illegal copies.");
 
 // Designed outer size, and the height PrepareSplash trims it to.
 constexpr int kDesignWidth = 6090;
@@ -128,7 +129,7 @@ void frmSplash::CreateControls() {
     lblWebSite->setText(QString::fromLatin1(kAppWebSite));
     lblWarning = makeLabel(u"lblWarning"_s);
     Place(lblWarning, 2580, 3720, 3255, 195);
-    lblWarning->setText(QString::fromUtf16(kWarning));
+    lblWarning->setText(QCoreApplication::translate("frmSplash", kWarning));
 
     txtCountDown = new QLineEdit(this);
     txtCountDown->setObjectName(u"txtCountDown"_s);
@@ -139,7 +140,7 @@ void frmSplash::CreateControls() {
     txtCountDown->hide();
     Place(txtCountDown, 4200, 4260, 555, 315);
 
-    cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK = new QPushButton(QCoreApplication::translate("frmSplash", "OK"), this);
     cmdOK->setObjectName(u"cmdOK"_s);
     Place(cmdOK, 4920, 4260, 1035, 375);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
@@ -165,8 +166,10 @@ void frmSplash::Place(QWidget* ctl, int lngLeft, int lngTop, int lngWidth, int l
 void frmSplash::Form_Load() {
     lblProductName->setText(QString::fromUtf8(kAppTitle));
     Place(lblProductName, 240, 2100);
-    lblVersion->setText(
-        u"Version %1.%2.%3"_s.arg(kAppVersionMajor).arg(kAppVersionMinor).arg(kAppVersionRevision));
+    lblVersion->setText(QCoreApplication::translate("frmSplash", "Version %1.%2.%3")
+                            .arg(kAppVersionMajor)
+                            .arg(kAppVersionMinor)
+                            .arg(kAppVersionRevision));
     Place(lblVersion, 240, 2340);
     lblCopyright->setText(QString::fromUtf8(kAppLegalCopyright));
     FitFont({lblCopyright}, kLargePointSize);

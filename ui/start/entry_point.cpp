@@ -2,6 +2,7 @@
 // start-up sequence, and the event loop until the main window closes.
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/app_info.h"
 #include "app/command_line.h"
+#include "ui/start/interface_language.h"
 #include "ui/start/sub_main.h"
 
 int main(int argc, char* argv[]) {
@@ -17,9 +19,14 @@ int main(int argc, char* argv[]) {
     const brisko::CommandLine commandLine =
         brisko::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (commandLine.action) {
-    case brisko::CommandAction::Help:
-        std::fputs(brisko::HelpText().c_str(), stdout);
+    case brisko::CommandAction::Help: {
+        // Qt's core alone reads the desktop's language; no display needed.
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        brisko::ui::UseInterfaceLanguage();
+        std::fputs(brisko::ui::CommandLineHelpText().toLocal8Bit().constData(), stdout);
         return 0;
+    }
     case brisko::CommandAction::Version:
         std::fputs(brisko::VersionText().c_str(), stdout);
         return 0;
@@ -38,6 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QString::fromLatin1(brisko::kAppCompanyName));
     QApplication::setApplicationVersion(QString::fromLatin1(brisko::kAppVersionText));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.fenwoodlabs.Brisko"));
+    brisko::ui::UseInterfaceLanguage();
 
     brisko::ui::Main(commandLine.strListFile);
     const int result = QApplication::exec();

@@ -1,5 +1,6 @@
 #include "ui/start/sub_main.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
 #include "ui/splash/frm_splash.h"
+#include "ui/start/interface_language.h"
 
 namespace brisko {
 std::shared_ptr<Preferences> objPreferences;
@@ -32,7 +34,7 @@ QPointer<frmMain> g_mainWindow;
 QPointer<frmSplash> g_splash;
 
 void WarnDataFileUnreadable(const std::string& path) {
-    const QString text = FromLocal8Bit(DataFileWarningText(path));
+    const QString text = DataFileWarningInLanguage(path);
     if (ShowMessage(nullptr, text, MessageIcon::Warning, MessageButtons::OkHelp) != MessageAnswer::Help)
         return;
     // Help opens the help's first topic, which says where the data file
@@ -47,10 +49,11 @@ void WarnDataFileUnreadable(const std::string& path) {
 // start from their defaults, and the file as it was is kept where the user
 // can find it.
 void TellSettingsSkipped(const Preferences& preferences) {
-    QString text = QStringLiteral("Some settings could not be read and were left out.");
+    QString text =
+        QCoreApplication::translate("Startup", "Some settings could not be read and were left out.");
     if (!preferences.SettingsCopyPath().empty())
-        text += QStringLiteral("\rThe settings file as it was is kept in ") +
-                FromLocal8Bit(preferences.SettingsCopyPath()) + QStringLiteral(".");
+        text += QCoreApplication::translate("Startup", "\rThe settings file as it was is kept in %1.")
+                    .arg(FromLocal8Bit(preferences.SettingsCopyPath()));
     ShowMessage(nullptr, text, MessageIcon::Information);
 }
 
@@ -80,6 +83,7 @@ void StartUp(const std::string& strDataFile, const std::string& strListFile) {
 
     if (!LoadConversionData(strDataFile, *objConverter, *objPreferences))
         WarnDataFileUnreadable(strDataFile);
+    UseNameCatalogFor(strDataFile);
 
     g_mainWindow = new frmMain(*objPreferences, *objConverter);
     g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
