@@ -32,15 +32,15 @@ function(fwl_library_settings target export_header)
         SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()
 
-# The names are kept as global properties: the packaging and the documents
-# folders (elsewhere in the tree) make one package of each component.
+# The names are kept as global properties: the documents folders (data/)
+# give each component a folder of its own, as each is a Debian package
+# (debian/*.install picks the same files).
 set(FWL_DEV_COMPONENT libfwl-dev)
 set_property(GLOBAL PROPERTY FWL_DEV_COMPONENT ${FWL_DEV_COMPONENT})
 
 function(fwl_install_library target package export_name)
     string(TOLOWER "lib${target}${PROJECT_VERSION_MAJOR}" runtime_component)
     set_property(GLOBAL APPEND PROPERTY FWL_LIBRARY_COMPONENTS ${runtime_component})
-    set_property(GLOBAL PROPERTY FWL_LIBRARY_OF_${runtime_component} ${target})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
     install(TARGETS ${target} EXPORT ${package}Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

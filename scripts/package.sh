@@ -1,35 +1,48 @@
 #!/usr/bin/env bash
-# Builds the Debian packages build/package/<name>_<version>_<arch>.deb: the
-# program (brisko), one package per FWL library (libfwlunitconverter1,
-# libfwlregistry1) and their development package (libfwl-dev). A Release
-# build of its own (preset "package": prefix /usr, no tests, -O2 as Debian
-# builds its packages), with Debian's hardening flags, packed by CPack.
-# Prints the paths of the packages. Install the program with:
-#   sudo apt install ./build/package/brisko_*.deb ./build/package/libfwl*[0-9]_*.deb
+# Builds the Debian source package and binary packages from debian/ with
+# dpkg-buildpackage into build/package/: the source package (.dsc and its
+# tarball), the program (brisko), one package per FWL library
+# (libfwlunitconverter1, libfwlregistry1), their development package
+# (libfwl-dev), the -dbgsym package of each with its debugging symbols, and
+# the .buildinfo and .changes files. Prints the paths of the four packages
+# (not the -dbgsym ones).
+#
+# dpkg-buildpackage writes its results into the parent folder of the source
+# tree and its build files into the tree itself, so it runs on a copy of the
+# sources in build/package/source/ (the files git knows of, committed or not,
+# or the whole tree outside build/ when this is no git checkout).
+# Usage: scripts/package.sh [source folder]   (default build/package/source;
+# another folder builds the same sources somewhere else, as the
+# reproducibility check does)
+#
+# Install the program with (README):
+#   sudo apt install ./build/package/brisko_*.deb ./build/package/libfwlunitconverter1_*.deb ./build/package/libfwlregistry1_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 scripts/setup.sh package
 
-# The compiler and linker flags Debian builds its own packages with
-# (fortified functions, stack protector, read-only relocations); CMake reads
-# them from the environment when it first configures the build folder.
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export CXXFLAGS LDFLAGS
+source_dir=${1:-build/package/source}
+mkdir -p "$(dirname "$source_dir")"
+source_dir=$(cd "$(dirname "$source_dir")" && pwd)/$(basename "$source_dir")
+out=$(dirname "$source_dir")
 
-rm -f build/package/*.deb
-scripts/build.sh package
-cpack --preset package
+rm -rf "$source_dir"
+mkdir -p "$source_dir"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" ls-files -z --cached --others --exclude-standard |
+        (cd "$root" && xargs -0 tar --no-recursion -cf - --ignore-failed-read) |
+        tar -xf - -C "$source_dir"
+else
+    tar -C "$root" --exclude=./build -cf - . | tar -xf - -C "$source_dir"
+fi
 
-# CPack adds maintainer scripts that run ldconfig for libraries in /usr/lib;
-# the library packages' ldconfig trigger already does that. Without them,
-# removing a package leaves nothing behind, not even dpkg's record of it.
-repack=$(mktemp -d)
-trap 'rm -rf "$repack"' EXIT
-for deb in build/package/*.deb; do
-    rm -rf "$repack/root"
-    dpkg-deb -R "$deb" "$repack/root"
-    rm -f "$repack/root/DEBIAN/postinst" "$repack/root/DEBIAN/postrm"
-    dpkg-deb --root-owner-group -b "$repack/root" "$deb" >/dev/null
-    echo "$deb"
-done
+# ccache may speed the build up, but with a base folder it records relative
+# source paths in the debugging information, so the packages would differ
+# from a build without it; without one, what it gives back is what the
+# compiler gives.
+unset CCACHE_BASEDIR
+
+rm -f "$out"/*.deb "$out"/*.buildinfo "$out"/*.changes "$out"/*.dsc "$out"/*.tar.*
+(cd "$source_dir" && dpkg-checkbuilddeps && dpkg-buildpackage -us -uc)
+ls "$out"/*.deb | grep -v -- '-dbgsym_'

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing Brisko needs, and only
 # those that are missing, so that a second run costs a few dpkg queries.
 # Usage: scripts/setup.sh [package]   ("package" adds what building the Debian
-# package and checking it needs: dpkg-shlibdeps, lintian and the validators)
+# packages and checking them needs: dpkg-buildpackage with debhelper, lintian,
+# autopkgtest and the AppStream and desktop entry validators)
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,7 @@ packages=(
     shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
 )
 if [ "${1:-}" = package ]; then
-    packages+=(dpkg-dev file lintian appstream desktop-file-utils)
+    packages+=(dpkg-dev debhelper file lintian autopkgtest appstream desktop-file-utils)
 fi
 
 missing=()
