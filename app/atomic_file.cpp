@@ -106,36 +106,22 @@ void RemoveStaleTemporaries(const std::string& folder) {
 
 } // namespace
 
-std::string ErrnoReason(int error) { return std::string(std::strerror(error)) + '.'; }
-
-std::string NotARegularFileReason(mode_t mode) {
-    if (S_ISDIR(mode))
-        return ErrnoReason(EISDIR);
-    if (S_ISFIFO(mode))
-        return "Is a named pipe.";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Is a device.";
-    if (S_ISSOCK(mode))
-        return "Is a socket.";
-    return "Is not a regular file.";
-}
-
-std::string ReplaceFileContents(const std::string& strFile, std::string_view bytes) {
+FileProblem ReplaceFileContents(const std::string& strFile, std::string_view bytes) {
     if (strFile.empty())
-        return ErrnoReason(ENOENT);
+        return SystemProblem(ENOENT);
     const std::optional<std::string> resolved = ResolveTarget(strFile);
     if (!resolved)
-        return ErrnoReason(errno);
+        return SystemProblem(errno);
     const std::string& target = *resolved;
     struct stat info {};
     const bool exists = ::lstat(target.c_str(), &info) == 0;
     // Renaming over a pipe or a device would put a file in its place.
     if (exists && !S_ISREG(info.st_mode))
-        return NotARegularFileReason(info.st_mode);
+        return NotARegularFileProblem(info.st_mode);
     // A file the user may not write to stays as it is, although the folder
     // would let a rename replace it.
     if (exists && ::access(target.c_str(), W_OK) != 0)
-        return ErrnoReason(errno);
+        return SystemProblem(errno);
     const mode_t mode = exists ? (info.st_mode & 07777) : NewFileMode();
 
     // A short name of its own: the target's name may already be as long as
@@ -145,7 +131,7 @@ std::string ReplaceFileContents(const std::string& strFile, std::string_view byt
     std::string temporary = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0)
-        return ErrnoReason(errno);
+        return SystemProblem(errno);
 
     int error = 0;
     // A replaced file keeps its owner and group where this process may set
@@ -168,7 +154,7 @@ std::string ReplaceFileContents(const std::string& strFile, std::string_view byt
         error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
-        return ErrnoReason(error);
+        return SystemProblem(error);
     }
 
     // The rename itself reaches the disk with the folder; a failure here

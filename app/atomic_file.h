@@ -4,11 +4,12 @@
 // files, exported lists): the bytes go to a new file beside the target,
 // which is flushed to the disk and only then renamed over the target. A
 // failure at any step leaves the target as it was and removes the new file.
-// Failures come back as the reason a message shows on its second line.
+// A failure comes back as the problem, for the caller to put into words.
 
 #include <string>
 #include <string_view>
-#include <sys/types.h>
+
+#include "app/file_problem.h"
 
 namespace brisko {
 
@@ -25,14 +26,7 @@ inline constexpr std::string_view kTemporaryPrefix = ".brisko-";
 // A replaced file keeps its owner and group where the process may set them.
 // Files a killed save left beside the target (named kTemporaryPrefix and six
 // characters, this user's, over an hour old) are removed on the way.
-// Returns "", or why the file was left as it was.
-std::string ReplaceFileContents(const std::string& strFile, std::string_view bytes);
-
-// The system's text for an errno, with a full stop: "Permission denied.".
-std::string ErrnoReason(int error);
-
-// Why a path that is not a regular file cannot be read or replaced as one:
-// "Is a directory.", "Is a named pipe.", "Is a device.", ...
-std::string NotARegularFileReason(mode_t mode);
+// Returns no problem, or why the file was left as it was.
+FileProblem ReplaceFileContents(const std::string& strFile, std::string_view bytes);
 
 } // namespace brisko

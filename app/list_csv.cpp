@@ -1,5 +1,7 @@
 #include "app/list_csv.h"
 
+#include <algorithm>
+
 namespace brisko {
 namespace {
 
@@ -84,10 +86,16 @@ std::optional<std::string> PlainNumberText(std::string_view text, const fwl::Reg
     return plain;
 }
 
+ListRow EnglishCsvHeading() {
+    ListRow heading;
+    std::copy(kCsvHeading.begin(), kCsvHeading.end(), heading.begin());
+    return heading;
+}
+
 std::string FormatListCsv(const std::vector<ListRow>& rows, const fwl::RegionalNumberSettings& settings,
-                          CsvFileType type) {
+                          CsvFileType type, const ListRow& heading) {
     const CsvConvention convention = ConventionOf(type);
-    std::string csv = CsvRecord({kCsvHeading.begin(), kCsvHeading.end()}, convention.chrSeparator);
+    std::string csv = CsvRecord({heading.begin(), heading.end()}, convention.chrSeparator);
     for (const ListRow& row : rows) {
         std::vector<std::string> fields(row.begin(), row.end());
         for (const int numeric : {ValueField, ResultField}) {

@@ -71,9 +71,13 @@ std::string CsvRecord(const std::vector<std::string>& fields, char chrSeparator 
 std::optional<std::string> PlainNumberText(std::string_view text, const fwl::RegionalNumberSettings& settings,
                                            char chrDecimalSeparator = '.');
 
+// The heading record's column names in English.
+ListRow EnglishCsvHeading();
+
 // The heading record and one record per row, in list order; the Value and
 // Result cells in plain form where they are numeric text under settings.
+// The heading's names are the caller's, in the user's language.
 std::string FormatListCsv(const std::vector<ListRow>& rows, const fwl::RegionalNumberSettings& settings,
-                          CsvFileType type);
+                          CsvFileType type, const ListRow& heading = EnglishCsvHeading());
 
 } // namespace brisko

@@ -26,20 +26,12 @@ namespace {
 
 constexpr int kFieldCount = ListFieldCount;
 
-std::string Reason(int error) {
-    // A file that keeps a read waiting (a device file posing as a regular
-    // one) is given up on.
+// A file that keeps a read waiting (a device file posing as a regular one)
+// is given up on.
+FileProblem ReadProblem(int error) {
     if (error == ETIMEDOUT)
-        return "It could not be read: it gave no data in time.";
-    return ErrnoReason(error);
-}
-
-std::string ReadFailure(const std::string& strFile, const std::string& reason) {
-    return "Unable to read the list file " + strFile + ".\r" + reason;
-}
-
-std::string WriteFailure(const std::string& strFile, const std::string& reason) {
-    return "Unable to save the list to " + strFile + ".\r" + reason;
+        return {FileProblemKind::NoDataInTime};
+    return SystemProblem(error);
 }
 
 // A number as decimal text, without making a string of it.
@@ -184,26 +176,26 @@ int CollectRows(ListFileBytes& bytes, RowCollector& collector) {
 // Opens a list file for reading: without waiting on a named pipe that has no
 // writer, and only when it is a regular file. The descriptor, or -1 with the
 // reason.
-int OpenListFile(const std::string& strFile, std::string& reason) {
+int OpenListFile(const std::string& strFile, FileProblem& problem) {
     int fd = -1;
     do {
         fd = ::open(strFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        reason = Reason(errno);
+        problem = ReadProblem(errno);
         return -1;
     }
     struct stat info {};
     const bool measured = ::fstat(fd, &info) == 0;
     if (!measured || !S_ISREG(info.st_mode)) {
-        reason = measured ? NotARegularFileReason(info.st_mode) : Reason(errno);
+        problem = measured ? NotARegularFileProblem(info.st_mode) : ReadProblem(errno);
         ::close(fd);
         return -1;
     }
     // A regular file never blocks, but reads should not see EAGAIN either.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        reason = Reason(errno);
+        problem = ReadProblem(errno);
         ::close(fd);
         return -1;
     }
@@ -211,6 +203,14 @@ int OpenListFile(const std::string& strFile, std::string& reason) {
 }
 
 } // namespace
+
+std::string ListReadFailureText(const std::string& strFile, const FileProblem& problem) {
+    return "Unable to read the list file " + strFile + ".\r" + FileProblemText(problem);
+}
+
+std::string ListSaveFailureText(const std::string& strFile, const FileProblem& problem) {
+    return "Unable to save the list to " + strFile + ".\r" + FileProblemText(problem);
+}
 
 bool ParseListLine(std::string_view line, ListRow& row) {
     ListFields fields;
@@ -262,10 +262,9 @@ bool RenumberRows(std::vector<ListRow>& rows) {
 
 ListReadResult ReadListFile(const std::string& strFile) {
     ListReadResult failed;
-    std::string reason;
-    const int fd = OpenListFile(strFile, reason);
+    const int fd = OpenListFile(strFile, failed.problem);
     if (fd < 0) {
-        failed.strMessage = ReadFailure(strFile, reason);
+        failed.strMessage = ListReadFailureText(strFile, failed.problem);
         return failed;
     }
     Descriptor file(fd);
@@ -273,11 +272,13 @@ ListReadResult ReadListFile(const std::string& strFile) {
     RowCollector collector;
     ListFileBytes bytes(file.Get(), kMaxListFileBytes);
     if (const int error = CollectRows(bytes, collector); error != 0) {
-        failed.strMessage = ReadFailure(strFile, Reason(error));
+        failed.problem = ReadProblem(error);
+        failed.strMessage = ListReadFailureText(strFile, failed.problem);
         return failed;
     }
     if (bytes.NotText()) {
-        failed.strMessage = ReadFailure(strFile, "It holds binary data and is not a list file.");
+        failed.problem = {FileProblemKind::NotAListFile};
+        failed.strMessage = ListReadFailureText(strFile, failed.problem);
         return failed;
     }
     ListReadResult& result = collector.Finish();
@@ -289,8 +290,9 @@ ListReadResult ReadListFile(const std::string& strFile) {
 
 ListWriteResult SaveListBytes(const std::string& strFile, std::string_view bytes) {
     ListWriteResult result;
-    if (std::string reason = ReplaceFileContents(strFile, bytes); !reason.empty()) {
-        result.strMessage = WriteFailure(strFile, reason);
+    result.problem = ReplaceFileContents(strFile, bytes);
+    if (result.problem) {
+        result.strMessage = ListSaveFailureText(strFile, result.problem);
         return result;
     }
     result.blnOk = true;

@@ -35,8 +35,9 @@
 // rows go to a new file beside the target, which is flushed to the disk and
 // only then renamed over the target. A failure leaves the target as it was.
 //
-// No function here throws or shows anything: every failure comes back as a
-// message naming the file and the reason, for the window to show.
+// No function here throws or shows anything: every failure comes back as
+// its problem, for the window to put into the user's words, and as an
+// English message naming the file and the reason.
 
 #include <array>
 #include <cstddef>
@@ -44,6 +45,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/file_problem.h"
 
 namespace brisko {
 
@@ -101,7 +104,8 @@ struct ListReadResult {
     // 8-bit code page made longer, and that were cut.
     int intLinesGrown = 0;
     int intBadUtf16Units = 0; // of a UTF-16 file, read as U+FFFD
-    // Why reading failed, naming the file; empty on success.
+    FileProblem problem;      // why reading failed; none on success
+    // The same in English, naming the file; empty on success.
     std::string strMessage;
 
     // Saving the rows over the file would lose or change what was read.
@@ -117,8 +121,14 @@ ListReadResult ReadListFile(const std::string& strFile);
 
 struct ListWriteResult {
     bool blnOk = false;
-    std::string strMessage; // why writing failed, naming the file; empty on success
+    FileProblem problem;    // why writing failed; none on success
+    std::string strMessage; // the same in English, naming the file; empty on success
 };
+
+// The English messages for a list file that could not be read or saved:
+// what failed, naming the file, then the reason on a line of its own.
+std::string ListReadFailureText(const std::string& strFile, const FileProblem& problem);
+std::string ListSaveFailureText(const std::string& strFile, const FileProblem& problem);
 
 // Replaces strFile with the rows (creating it when missing). A symbolic link
 // is followed, through a chain of links too: the file it points to is

@@ -7,6 +7,7 @@
 #include "app/list_file.h"
 #include "app/path_functions.h"
 #include "app/preferences.h"
+#include "ui/list/list_file_failure.h"
 #include "ui/list/list_file_rows.h"
 #include "ui/list/list_read_notice.h"
 #include "ui/platform/file_dialog.h"
@@ -64,7 +65,8 @@ ListCommands::Settled ListCommands::SettleChanges(const std::string& strFile, bo
             // failed save changes neither the current file nor the recent ones.
             const ListWriteResult written = WriteListFile(file, ToListRows(m_document.Rows()));
             if (!written.blnOk) {
-                ShowMessage(m_parent, FromLocal8Bit(written.strMessage), MessageIcon::Warning);
+                ShowMessage(m_parent, ListSaveFailureMessage(FromFileName(file), written.problem),
+                            MessageIcon::Warning);
                 return Settled::Cancelled;
             }
             m_preferences.SetDataFile(file);
@@ -110,7 +112,7 @@ void ListCommands::OpenList(const std::string& strFile) {
         // they still count as unsaved.
         if (settled == Settled::Discarded)
             m_document.SetListChanged(true);
-        ShowMessage(m_parent, FromLocal8Bit(read.strMessage), MessageIcon::Warning);
+        ShowMessage(m_parent, ListReadFailureMessage(FromFileName(file), read.problem), MessageIcon::Warning);
         return;
     }
     m_document.ReplaceRows(ToModelRows(read.rows));

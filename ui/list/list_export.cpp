@@ -9,6 +9,7 @@
 #include "app/list_file.h"
 #include "app/preferences.h"
 #include "ui/list/list_commands.h"
+#include "ui/list/list_file_failure.h"
 #include "ui/platform/file_dialog.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
@@ -20,6 +21,18 @@ namespace {
 std::string Utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The heading record's names, as a spreadsheet shows them to the user.
+ListRow CsvHeading() {
+    static constexpr std::array<const char*, ListFieldCount> kHeading{
+        QT_TRANSLATE_NOOP("ListExport", "No"),     QT_TRANSLATE_NOOP("ListExport", "Category"),
+        QT_TRANSLATE_NOOP("ListExport", "Value"),  QT_TRANSLATE_NOOP("ListExport", "From unit"),
+        QT_TRANSLATE_NOOP("ListExport", "Result"), QT_TRANSLATE_NOOP("ListExport", "To unit")};
+    ListRow heading;
+    for (std::size_t i = 0; i < heading.size(); ++i)
+        heading[i] = Utf8(QCoreApplication::translate("ListExport", kHeading[i]));
+    return heading;
 }
 
 ListRow ToUtf8Row(const ResultsModel::Row& row) {
@@ -53,9 +66,10 @@ bool ExportList(QWidget* parent, Preferences& preferences, const ResultsModel& m
     for (const ResultsModel::Row& row : model.Rows())
         rows.push_back(ToUtf8Row(row));
 
-    const ListWriteResult written = SaveListBytes(file, FormatListCsv(rows, regional, chosen));
+    const ListWriteResult written = SaveListBytes(file, FormatListCsv(rows, regional, chosen, CsvHeading()));
     if (!written.blnOk) {
-        ShowMessage(parent, FromLocal8Bit(written.strMessage), MessageIcon::Warning);
+        ShowMessage(parent, ListSaveFailureMessage(FromFileName(file), written.problem),
+                    MessageIcon::Warning);
         return false;
     }
     return true;

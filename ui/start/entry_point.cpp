@@ -19,20 +19,22 @@ int main(int argc, char* argv[]) {
     const brisko::CommandLine commandLine =
         brisko::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (commandLine.action) {
-    case brisko::CommandAction::Help: {
+    case brisko::CommandAction::Help:
+    case brisko::CommandAction::Usage: {
         // Qt's core alone reads the desktop's language; no display needed.
         int coreArgc = 1;
         QCoreApplication core(coreArgc, argv);
         brisko::ui::UseInterfaceLanguage();
+        if (commandLine.action == brisko::CommandAction::Usage) {
+            std::fputs(brisko::ui::CommandLineUsageText().toLocal8Bit().constData(), stderr);
+            return brisko::kUsageExitCode;
+        }
         std::fputs(brisko::ui::CommandLineHelpText().toLocal8Bit().constData(), stdout);
         return 0;
     }
     case brisko::CommandAction::Version:
         std::fputs(brisko::VersionText().c_str(), stdout);
         return 0;
-    case brisko::CommandAction::Usage:
-        std::fputs(brisko::UsageText().c_str(), stderr);
-        return brisko::kUsageExitCode;
     case brisko::CommandAction::Run:
         break;
     }

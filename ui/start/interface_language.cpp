@@ -108,6 +108,10 @@ QString CommandLineHelpText() {
            QCoreApplication::translate("CommandLine", "  --version  show the version and exit\n");
 }
 
+QString CommandLineUsageText() {
+    return QCoreApplication::translate("CommandLine", "Usage: brisko [--help | --version | FILE]\n");
+}
+
 std::string NameCatalogPath(const std::string& strDataFile, const QString& strLanguage) {
     if (strLanguage.isEmpty())
         return {};

@@ -23,6 +23,10 @@ QString UseInterfaceLanguage(const QLocale& locale = QLocale());
 // core's HelpText().
 QString CommandLineHelpText();
 
+// The one line for a command line the program does not understand, in the
+// interface's language; under English exactly the core's UsageText().
+QString CommandLineUsageText();
+
 // The warning for a data file that cannot be read, in the interface's
 // language; under English exactly the core's DataFileWarningText().
 QString DataFileWarningInLanguage(const std::string& strFile);

@@ -33,6 +33,12 @@
         <translation>  --version  die Version anzeigen und beenden
 </translation>
     </message>
+    <message>
+        <source>Usage: brisko [--help | --version | FILE]
+</source>
+        <translation>Aufruf: brisko [--help | --version | DATEI]
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionFailure</name>
@@ -192,6 +198,117 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>No such file or directory.</source>
+        <translation>Datei oder Verzeichnis nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Keine Berechtigung.</translation>
+    </message>
+    <message>
+        <source>Operation not permitted.</source>
+        <translation>Die Operation ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Is a directory.</source>
+        <translation>Ist ein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>Not a directory.</source>
+        <translation>Ist kein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>No space left on device.</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded.</source>
+        <translation>Der zugewiesene Plattenplatz (Quota) ist überschritten.</translation>
+    </message>
+    <message>
+        <source>Read-only file system.</source>
+        <translation>Das Dateisystem ist nur lesbar.</translation>
+    </message>
+    <message>
+        <source>File name too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links.</source>
+        <translation>Zu viele Ebenen aus symbolischen Links.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Eingabe-/Ausgabefehler.</translation>
+    </message>
+    <message>
+        <source>Too many open files.</source>
+        <translation>Zu viele offene Dateien.</translation>
+    </message>
+    <message>
+        <source>Too many open files in system.</source>
+        <translation>Zu viele offene Dateien im System.</translation>
+    </message>
+    <message>
+        <source>Device or resource busy.</source>
+        <translation>Das Gerät oder die Ressource ist belegt.</translation>
+    </message>
+    <message>
+        <source>File too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory.</source>
+        <translation>Nicht genügend Hauptspeicher verfügbar.</translation>
+    </message>
+    <message>
+        <source>No such device or address.</source>
+        <translation>Kein passendes Gerät bzw. keine passende Adresse gefunden.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Kein passendes Gerät gefunden.</translation>
+    </message>
+    <message>
+        <source>Stale file handle.</source>
+        <translation>Veraltete Dateizugriffsnummer (file handle).</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type.</source>
+        <translation>Der Wert ist zu groß für den definierten Datentyp.</translation>
+    </message>
+    <message>
+        <source>Invalid argument.</source>
+        <translation>Das Argument ist ungültig.</translation>
+    </message>
+    <message>
+        <source>It could not be read: it gave no data in time.</source>
+        <translation>Sie konnte nicht gelesen werden: Sie lieferte nicht rechtzeitig Daten.</translation>
+    </message>
+    <message>
+        <source>Is a named pipe.</source>
+        <translation>Ist eine benannte Pipe.</translation>
+    </message>
+    <message>
+        <source>Is a device.</source>
+        <translation>Ist ein Gerät.</translation>
+    </message>
+    <message>
+        <source>Is a socket.</source>
+        <translation>Ist ein Socket.</translation>
+    </message>
+    <message>
+        <source>Is not a regular file.</source>
+        <translation>Ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>It holds binary data and is not a list file.</source>
+        <translation>Sie enthält Binärdaten und ist keine Listendatei.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Brisko Help</source>
@@ -298,6 +415,41 @@
     <message>
         <source>CSV, comma-separated (*.csv)|*.csv|CSV, semicolon-separated, decimal comma (*.csv)|*.csv</source>
         <translation>CSV, kommagetrennt (*.csv)|*.csv|CSV, semikolongetrennt, Dezimalkomma (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>From unit</source>
+        <translation>Ausgangseinheit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>To unit</source>
+        <translation>Zieleinheit</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Unable to read the list file %1.<byte value="xd"/>%2</source>
+        <translation>Die Listendatei %1 kann nicht gelesen werden.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Unable to save the list to %1.<byte value="xd"/>%2</source>
+        <translation>Die Liste kann nicht in %1 gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>

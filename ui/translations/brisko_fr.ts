@@ -33,6 +33,12 @@
         <translation>  --version  afficher la version et quitter
 </translation>
     </message>
+    <message>
+        <source>Usage: brisko [--help | --version | FILE]
+</source>
+        <translation>Usage : brisko [--help | --version | FICHIER]
+</translation>
+    </message>
 </context>
 <context>
     <name>ConversionFailure</name>
@@ -192,6 +198,117 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>No such file or directory.</source>
+        <translation>Aucun fichier ou dossier de ce type.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permission non accordée.</translation>
+    </message>
+    <message>
+        <source>Operation not permitted.</source>
+        <translation>Opération non permise.</translation>
+    </message>
+    <message>
+        <source>Is a directory.</source>
+        <translation>Est un dossier.</translation>
+    </message>
+    <message>
+        <source>Not a directory.</source>
+        <translation>N’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>No space left on device.</source>
+        <translation>Aucun espace disponible sur le périphérique.</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded.</source>
+        <translation>Débordement du quota d’espace disque.</translation>
+    </message>
+    <message>
+        <source>Read-only file system.</source>
+        <translation>Système de fichiers accessible en lecture seulement.</translation>
+    </message>
+    <message>
+        <source>File name too long.</source>
+        <translation>Nom de fichier trop long.</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links.</source>
+        <translation>Trop de niveaux de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Erreur d’entrée/sortie.</translation>
+    </message>
+    <message>
+        <source>Too many open files.</source>
+        <translation>Trop de fichiers ouverts.</translation>
+    </message>
+    <message>
+        <source>Too many open files in system.</source>
+        <translation>Trop de fichiers ouverts dans le système.</translation>
+    </message>
+    <message>
+        <source>Device or resource busy.</source>
+        <translation>Périphérique ou ressource occupé.</translation>
+    </message>
+    <message>
+        <source>File too large.</source>
+        <translation>Fichier trop gros.</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory.</source>
+        <translation>Impossible d’allouer de la mémoire.</translation>
+    </message>
+    <message>
+        <source>No such device or address.</source>
+        <translation>Aucun périphérique ou adresse.</translation>
+    </message>
+    <message>
+        <source>No such device.</source>
+        <translation>Aucun périphérique de ce type.</translation>
+    </message>
+    <message>
+        <source>Stale file handle.</source>
+        <translation>Descripteur de fichier périmé.</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type.</source>
+        <translation>Valeur trop grande pour le type de données défini.</translation>
+    </message>
+    <message>
+        <source>Invalid argument.</source>
+        <translation>Argument invalide.</translation>
+    </message>
+    <message>
+        <source>It could not be read: it gave no data in time.</source>
+        <translation>Il n’a pas pu être lu : il n’a fourni aucune donnée à temps.</translation>
+    </message>
+    <message>
+        <source>Is a named pipe.</source>
+        <translation>Est un tube nommé.</translation>
+    </message>
+    <message>
+        <source>Is a device.</source>
+        <translation>Est un périphérique.</translation>
+    </message>
+    <message>
+        <source>Is a socket.</source>
+        <translation>Est un socket.</translation>
+    </message>
+    <message>
+        <source>Is not a regular file.</source>
+        <translation>N’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It holds binary data and is not a list file.</source>
+        <translation>Il contient des données binaires et n’est pas un fichier de liste.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Brisko Help</source>
@@ -298,6 +415,41 @@
     <message>
         <source>CSV, comma-separated (*.csv)|*.csv|CSV, semicolon-separated, decimal comma (*.csv)|*.csv</source>
         <translation>CSV, séparateur virgule (*.csv)|*.csv|CSV, séparateur point-virgule, virgule décimale (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>From unit</source>
+        <translation>Unité de départ</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>To unit</source>
+        <translation>Unité d’arrivée</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Unable to read the list file %1.<byte value="xd"/>%2</source>
+        <translation>Impossible de lire le fichier de liste %1.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Unable to save the list to %1.<byte value="xd"/>%2</source>
+        <translation>Impossible d’enregistrer la liste dans %1.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>

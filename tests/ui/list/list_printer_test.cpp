@@ -14,8 +14,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 #include "tests/ui/list/list_test_support.h"
 #include "ui/list/list_printer.h"
@@ -234,6 +238,42 @@ TEST_F(ListPrinterTest, ThreeRowsPrintAtTheirTwipsFromThePaper) {
     const std::string fonts = PdfFonts(pdf);
     EXPECT_NE(fonts.find("Bold"), std::string::npos) << fonts;
     EXPECT_GE(std::count(fonts.begin(), fonts.end(), '\n'), 4) << "a bold and a regular font:\n" << fonts;
+}
+
+// The heading is the list's own column headings, as the catalog of the
+// user's language words them.
+TEST_F(ListPrinterTest, TheHeadingIsInTheUsersLanguage) {
+    class ColumnWords : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            const std::map<QString, QString> words = {
+                {QStringLiteral("No"), QStringLiteral("Nr.")},
+                {QStringLiteral("Category"), QStringLiteral("Kategorie")},
+                {QStringLiteral("Value"), QStringLiteral("Wert")},
+                {QStringLiteral("Units"), QStringLiteral("Einheit")},
+                {QStringLiteral("Result"), QStringLiteral("Ergebnis")}};
+            const auto word = words.find(QString::fromUtf8(source));
+            return QByteArrayView(context) == "ResultsModel" && word != words.end() ? word->second
+                                                                                    : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    const QString pdf = Pdf("heading.pdf");
+    const auto printer = PdfPrinter(pdf);
+    const QString failure = PrintRows(*printer, RowsOfOneWordTexts(1), kDefaultWidths);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_EQ(failure, QString());
+
+    const auto pages = ReadPdf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<QString> heading;
+    for (const Word& word : pages[0])
+        if (std::abs(word.y - pages[0].front().y) <= kHalfPoint)
+            heading.push_back(word.text);
+    EXPECT_EQ(heading, (std::vector<QString>{QStringLiteral("Nr."), QStringLiteral("Kategorie"),
+                                             QStringLiteral("Wert"), QStringLiteral("Einheit"),
+                                             QStringLiteral("Ergebnis"), QStringLiteral("Einheit")}));
 }
 
 TEST_F(ListPrinterTest, TwipsCountFromThePrintableAreasCorner) {

@@ -43,13 +43,16 @@ for case in "${cases[@]}"; do
     fi
 done
 # The help in the desktop's language; an unknown language gets English.
-for case in "de_DE.UTF-8|Aufruf: brisko [DATEI]" "fr_FR.UTF-8|Usage : brisko [FICHIER]" "es_ES.UTF-8|Usage: brisko [FILE]"; do
-    IFS='|' read -r locale want_out <<<"$case"
+# So is the usage line for a command line it does not understand.
+for case in "de_DE.UTF-8|--help|0|out|Aufruf: brisko [DATEI]" "fr_FR.UTF-8|--help|0|out|Usage : brisko [FICHIER]" \
+    "es_ES.UTF-8|--help|0|out|Usage: brisko [FILE]" "de_DE.UTF-8|--bogus|2|err|Aufruf: brisko [--help | --version | DATEI]" \
+    "fr_FR.UTF-8|--bogus|2|err|Usage : brisko [--help | --version | FICHIER]"; do
+    IFS='|' read -r locale argument want_status stream want_out <<<"$case"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_MESSAGES LC_ALL="$locale" LANG="$locale" \
-        HOME="$work" XDG_CONFIG_HOME="$work/.config" "$brisko" --help >"$work/out" 2>"$work/err" </dev/null
+        HOME="$work" XDG_CONFIG_HOME="$work/.config" "$brisko" "$argument" >"$work/out" 2>"$work/err" </dev/null
     status=$?
-    if [ "$status" -ne 0 ] || ! grep -qF -- "$want_out" "$work/out"; then
-        echo "FAIL: LC_ALL=$locale brisko --help: exit status $status" >&2
+    if [ "$status" -ne "$want_status" ] || ! grep -qF -- "$want_out" "$work/$stream"; then
+        echo "FAIL: LC_ALL=$locale brisko $argument: exit status $status" >&2
         sed 's/^/  stdout: /' "$work/out" >&2
         sed 's/^/  stderr: /' "$work/err" >&2
         failures=$((failures + 1))

@@ -13,18 +13,21 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
+#include <deque>
 #include <functional>
 #include <set>
 
 #include "app/command_line.h"
 #include "app/conversion_data.h"
 #include "tests/ui/main/main_window_fixture.h"
+#include "tests/ui/scripted_presenters.h"
 #include "ui/help/help_window.h"
 #include "ui/help/html_help.h"
 #include "ui/main/main_menu.h"
@@ -309,6 +312,62 @@ TEST_F(InterfaceLanguageTest, CelsiusToFahrenheitReadsInGerman) {
               QStringLiteral("Ergebnis"));
 }
 
+// The core reports why a list file could not be read or saved as a code;
+// the message says it in the user's language, and an exported list's
+// heading is in that language too.
+TEST_F(InterfaceLanguageTest, FileMessagesAndTheExportHeadingReadInTheLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    const QString missing = folder + QStringLiteral("/missing.bsk");
+    const QString unsaved = folder + QStringLiteral("/no folder/list.bsk");
+    const QString exported = folder + QStringLiteral("/list.csv");
+    const struct {
+        QLocale locale;
+        const char* readMissing;
+        const char* readFolder;
+        const char* save;
+        const char* heading;
+    } cases[] = {
+        {kGerman, "Die Listendatei %1 kann nicht gelesen werden.\rDatei oder Verzeichnis nicht gefunden.",
+         "Die Listendatei %1 kann nicht gelesen werden.\rIst ein Verzeichnis.",
+         "Die Liste kann nicht in %1 gespeichert werden.\rDatei oder Verzeichnis nicht gefunden.",
+         "Nr.|Kategorie|Wert|Ausgangseinheit|Ergebnis|Zieleinheit"},
+        {kFrench, "Impossible de lire le fichier de liste %1.\rAucun fichier ou dossier de ce type.",
+         "Impossible de lire le fichier de liste %1.\rEst un dossier.",
+         "Impossible d’enregistrer la liste dans %1.\rAucun fichier ou dossier de ce type.",
+         "N°|Catégorie|Valeur|Unité de départ|Résultat|Unité d’arrivée"},
+    };
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<std::string> chosen;
+    const FileDialogPresenter previous = SetFileDialogPresenter(ScriptedFileDialogs(dialogs, chosen));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        StartIn(c.locale);
+        CloseSplash();
+        messages.clear();
+        MainWindow()->OpenList(missing.toStdString());
+        MainWindow()->OpenList(folder.toStdString());
+        Type(QStringLiteral("1"));
+        QTest::mouseClick(StartedPanel().cmdAddToList, Qt::LeftButton);
+        chosen = {unsaved.toStdString(), exported.toStdString()};
+        MainWindow()->Menu().mnuFileSaveAs->trigger();
+        MainWindow()->Menu().mnuFileExport->trigger();
+        ASSERT_EQ(messages.size(), 3u);
+        EXPECT_EQ(messages[0].text, QString::fromUtf8(c.readMissing).arg(missing));
+        EXPECT_EQ(messages[1].text, QString::fromUtf8(c.readFolder).arg(folder));
+        EXPECT_EQ(messages[2].text, QString::fromUtf8(c.save).arg(unsaved));
+
+        QFile csv(exported);
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QString heading = QString::fromUtf8(csv.readLine()).trimmed();
+        EXPECT_EQ(heading.split(QRegularExpression(QStringLiteral("[,;]"))).join(QLatin1Char('|')),
+                  QString::fromUtf8(c.heading));
+        csv.remove();
+    }
+    SetFileDialogPresenter(previous);
+}
+
 // The settings keep the data file's names: the last selection made under
 // German is there again under English and French.
 TEST_F(InterfaceLanguageTest, TheLastSelectionSurvivesAChangeOfLanguage) {
@@ -375,6 +434,7 @@ TEST(InterfaceLanguageChoice, FollowsTheFirstLanguageThatHasATranslation) {
     UseInterfaceLanguage(QLocale::c());
     EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&File"));
     EXPECT_EQ(CommandLineHelpText(), QString::fromStdString(HelpText()));
+    EXPECT_EQ(CommandLineUsageText(), QString::fromStdString(UsageText()));
     for (const char* path : {"/opt/brisko/BriskoData.txt", "%1 %2.txt", ""})
         EXPECT_EQ(DataFileWarningInLanguage(path), QString::fromStdString(DataFileWarningText(path))) << path;
 }
