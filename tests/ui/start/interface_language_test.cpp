@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -481,6 +482,42 @@ TEST(ShippedCatalogs, EveryLineNamesAShippedCategoryOrUnit) {
         EXPECT_EQ(catalog.Count(), entries);
         for (const QString& category : categories)
             EXPECT_TRUE(listed.contains(category)) << category.toStdString();
+    }
+}
+
+// A unit box holds shown names and finds what the user picked or typed by
+// its shown name, type-ahead and look-up ignoring letter case. Two names of
+// one category shown alike, or a shown name that reads back as another data
+// name, would leave a unit that cannot be chosen in that language.
+TEST(ShippedCatalogs, EveryCategoryAndUnitStaysReachableByItsShownName) {
+    fwl::UnitConverter converter;
+    Preferences preferences;
+    ASSERT_TRUE(LoadConversionData(DataFilePath(), converter, preferences));
+    for (const char* language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        const NameCatalog catalog =
+            NameCatalog::Read(NameCatalogPath(DataFilePath(), QString::fromLatin1(language)));
+        ASSERT_GT(catalog.Count(), 0);
+        QHash<QString, QString> categoryShownAs; // shown name case-folded -> data name
+        for (const auto& set : converter) {
+            const QString category = QString::fromUtf8(set->Category());
+            const QString shownCategory = catalog.Shown(category);
+            EXPECT_EQ(catalog.DataName(shownCategory), category) << shownCategory.toStdString();
+            EXPECT_FALSE(categoryShownAs.contains(shownCategory.toCaseFolded()))
+                << category.toStdString() << " shows like "
+                << categoryShownAs.value(shownCategory.toCaseFolded()).toStdString();
+            categoryShownAs.insert(shownCategory.toCaseFolded(), category);
+            QHash<QString, QString> unitShownAs;
+            for (const QString& unit :
+                 QString::fromUtf8(converter.SupportedUnits(set->Category())).split(QLatin1Char(';'))) {
+                const QString shown = catalog.Shown(unit);
+                EXPECT_EQ(catalog.DataName(shown), unit) << shown.toStdString();
+                EXPECT_FALSE(unitShownAs.contains(shown.toCaseFolded()))
+                    << category.toStdString() << ": " << unit.toStdString() << " shows like "
+                    << unitShownAs.value(shown.toCaseFolded()).toStdString();
+                unitShownAs.insert(shown.toCaseFolded(), unit);
+            }
+        }
     }
 }
 
