@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCollator>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -25,6 +26,25 @@ bool IsPasteAction(const QAction* action) {
     const QString text = action->text();
     return text == caption || text.startsWith(caption + QLatin1Char('\t'));
 }
+
+namespace {
+
+// The order of the user's language, letter case ignored. A plain comparison
+// of characters would put every accented initial after "z".
+int CompareNames(const QString& first, const QString& second) {
+    static QCollator collator = [] {
+        QCollator made{QLocale()};
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    if (collator.locale() != QLocale()) {
+        collator.setLocale(QLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return collator.compare(first, second);
+}
+
+} // namespace
 
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent) {
@@ -53,7 +73,7 @@ void SortedComboBox::AddItem(const QString& item) {
     int high = count();
     while (low < high) {
         const int mid = (low + high) / 2;
-        if (QString::compare(itemText(mid), item, Qt::CaseInsensitive) <= 0)
+        if (CompareNames(itemText(mid), item) <= 0)
             low = mid + 1;
         else
             high = mid;

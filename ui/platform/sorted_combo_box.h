@@ -1,10 +1,10 @@
 #pragma once
 
-// An editable combo box whose list stays in case-insensitive order, with the
-// properties the type-ahead and the panel work with (Text, SelStart,
-// SelLength, ListCount, List, ListIndex) and one signal for "an entry was
-// picked": from the drop-down list, by the arrow keys, or by setting
-// ListIndex. Qt's own completion and insert-on-Enter are off: typing is the
+// An editable combo box whose list stays in case-insensitive order as the
+// user's language sorts ("Ångström" among the A's), with the properties the
+// type-ahead and the panel work with (Text, SelStart, SelLength, ListCount,
+// List, ListIndex) and one signal for "an entry was picked": from the
+// drop-down list, by the arrow keys, or by setting ListIndex. Qt's own completion and insert-on-Enter are off: typing is the
 // program's business.
 //
 // The list position follows the text whenever the text changes (set by the
@@ -32,7 +32,8 @@ class SortedComboBox : public QComboBox {
 public:
     explicit SortedComboBox(QWidget* parent = nullptr);
 
-    // Inserts at its place in case-insensitive order (after equal entries);
+    // Inserts at its place in the language's case-insensitive order (after
+    // equal entries);
     // the box's text stays as it was.
     void AddItem(const QString& item);
     // Empties the list; the text stays.

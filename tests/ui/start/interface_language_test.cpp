@@ -313,6 +313,32 @@ TEST_F(InterfaceLanguageTest, CelsiusToFahrenheitReadsInGerman) {
               QStringLiteral("Ergebnis"));
 }
 
+// The lists sort the names shown as the language sorts them: an accented
+// initial among its letter, not after "z".
+TEST_F(InterfaceLanguageTest, TheListsSortAsTheLanguageDoes) {
+    const struct {
+        QLocale locale;
+        const char* category;
+        const char* before;
+        const char* after;
+    } cases[] = {{kGerman, "Länge", "Ångström (Å)", "Astronomische Einheit (au)"},
+                 {kFrench, "Pression", "mètre de colonne d’eau (mH2O)", "millibar (mbar)"},
+                 {QLocale::c(), "Length", "angstrom (Å)", "astronomical unit (au)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        StartIn(c.locale);
+        CloseSplash();
+        Focus(StartedPanel().cboCategory);
+        TypeText(QString::fromUtf8(c.category));
+        Key(Qt::Key_Tab);
+        const SortedComboBox* units = StartedPanel().cboUnitFrom;
+        const int before = units->findText(QString::fromUtf8(c.before));
+        const int after = units->findText(QString::fromUtf8(c.after));
+        ASSERT_GE(before, 0);
+        EXPECT_EQ(after, before + 1);
+    }
+}
+
 // The core reports why a list file could not be read or saved as a code;
 // the message says it in the user's language, and an exported list's
 // heading is in that language too.
