@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "app/path_functions.h"
+#include "app/shown_file_name.h"
 #include "ui/platform/local_text.h"
 
 namespace brisko::ui {
@@ -51,10 +53,60 @@ QString ToQtFilter(const QString& strFilter) {
 
 namespace {
 
-// The URL of the file chosen in the real dialog, empty when cancelled; the
-// filter chosen goes back into the request.
-QUrl RunQtFileDialog(QWidget* parent, FileDialogRequest& request) {
-    QFileDialog dialog(parent);
+// The real path of a choice that Qt's dialog made by a shown name, "" when
+// there is nothing to mend or no one file to take. A file found by its shown
+// name is taken; when saving a new file, the folder the user was in is found
+// the same way. A choice shown alike by two entries, or that names a folder,
+// is left to the dialog.
+std::string RealPathOfShownChoice(const std::string& shown, bool blnSave) {
+    const ShownPath whole = FindPathByShownName(shown, ShownFileName);
+    if (whole.match == ShownNameMatch::Found && !IsFolder(whole.strPath))
+        return whole.strPath;
+    if (!blnSave || whole.match != ShownNameMatch::None)
+        return {};
+    const ShownPath folder = FindPathByShownName(ParentFolder(shown), ShownFileName);
+    if (folder.match != ShownNameMatch::Found)
+        return {};
+    return folder.strPath + (folder.strPath.back() == '/' ? "" : "/") + BaseName(shown);
+}
+
+// Qt's own dialog (the one shown where no native one is) holds file names as
+// text: it leaves names that are not UTF-8 out of its list, and a name typed
+// or pasted as other programs show it, with U+FFFD, names nothing, so Open
+// refuses it as not found and Save writes a new file beside the real one.
+// Such a choice, found again by its shown name, is accepted with its real
+// bytes; every other choice goes through the dialog's own checks. A native
+// dialog's choice already holds the real bytes and is left alone.
+class ShownNameFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The chosen file's bytes, "" when they are the dialog's own choice.
+    const std::string& RealFileName() const { return m_realFileName; }
+
+    void accept() override {
+        const QList<QUrl> chosen = selectedUrls();
+        if (chosen.size() == 1) {
+            std::string real =
+                RealPathOfShownChoice(FileNameOfUrl(chosen.first()), acceptMode() == AcceptSave);
+            if (!real.empty()) {
+                m_realFileName = std::move(real);
+                QDialog::accept();
+                return;
+            }
+        }
+        m_realFileName.clear();
+        QFileDialog::accept();
+    }
+
+private:
+    std::string m_realFileName;
+};
+
+// The file chosen in the real dialog as its name's bytes, empty when
+// cancelled; the filter chosen goes back into the request.
+std::string RunQtFileDialog(QWidget* parent, FileDialogRequest& request) {
+    ShownNameFileDialog dialog(parent);
     const QStringList filters = ToQtFilter(request.strFilter).split(QStringLiteral(";;"));
     dialog.setNameFilters(filters);
     if (request.intFilterIndex >= 1 && request.intFilterIndex <= filters.size())
@@ -75,20 +127,22 @@ QUrl RunQtFileDialog(QWidget* parent, FileDialogRequest& request) {
     const qsizetype chosenFilter = filters.indexOf(dialog.selectedNameFilter());
     if (chosenFilter >= 0)
         request.intFilterIndex = static_cast<int>(chosenFilter) + 1;
+    if (!dialog.RealFileName().empty())
+        return dialog.RealFileName();
     const QList<QUrl> chosen = dialog.selectedUrls();
-    return chosen.isEmpty() ? QUrl() : chosen.first();
+    return chosen.isEmpty() ? std::string() : FileNameOfUrl(chosen.first());
 }
 
 } // namespace
 
 QString ShowQtFileDialog(QWidget* parent, FileDialogRequest& request) {
-    return RunQtFileDialog(parent, request).toLocalFile();
+    return FromFileName(RunQtFileDialog(parent, request));
 }
 
 std::string ChooseFileName(QWidget* parent, FileDialogRequest& request) {
     if (Presenter())
         return ToFileName(Presenter()(parent, request));
-    return FileNameOfUrl(RunQtFileDialog(parent, request));
+    return RunQtFileDialog(parent, request);
 }
 
 } // namespace brisko::ui
