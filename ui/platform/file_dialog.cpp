@@ -1,6 +1,9 @@
 #include "ui/platform/file_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
@@ -85,22 +88,48 @@ public:
     const std::string& RealFileName() const { return m_realFileName; }
 
     void accept() override {
-        const QList<QUrl> chosen = selectedUrls();
-        if (chosen.size() == 1) {
-            std::string real =
-                RealPathOfShownChoice(FileNameOfUrl(chosen.first()), acceptMode() == AcceptSave);
-            if (!real.empty()) {
-                m_realFileName = std::move(real);
-                QDialog::accept();
-                return;
-            }
+        std::string real = RealPathOfChoice();
+        if (!real.empty()) {
+            m_realFileName = std::move(real);
+            QDialog::accept();
+            return;
         }
         m_realFileName.clear();
         QFileDialog::accept();
     }
 
+protected:
+    // Open is disabled while the name typed names nothing the dialog lists;
+    // a name found by its shown name may be opened with a click as well as
+    // with Enter. The dialog makes its widgets only when it is first shown.
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        if (m_watchingName)
+            return;
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (edit == nullptr || buttons == nullptr)
+            return;
+        m_watchingName = true;
+        // Connected after the dialog's own handler, so that this one has the
+        // last word on the button.
+        connect(edit, &QLineEdit::textChanged, this, [this, buttons] {
+            QPushButton* open = buttons->button(QDialogButtonBox::Open);
+            if (open != nullptr && !open->isEnabled() && !RealPathOfChoice().empty())
+                open->setEnabled(true);
+        });
+    }
+
 private:
+    std::string RealPathOfChoice() const {
+        const QList<QUrl> chosen = selectedUrls();
+        if (chosen.size() != 1)
+            return {};
+        return RealPathOfShownChoice(FileNameOfUrl(chosen.first()), acceptMode() == AcceptSave);
+    }
+
     std::string m_realFileName;
+    bool m_watchingName = false;
 };
 
 // The file chosen in the real dialog as its name's bytes, empty when

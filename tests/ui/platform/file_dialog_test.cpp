@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -100,7 +102,7 @@ protected:
         return run;
     }
 
-    // Types text into the file name box and presses Enter. A name that is
+    // Types text into the file name box. A name that is
     // not plain ASCII is pasted, the way a person brings in a name holding
     // U+FFFD, copied from where it was shown.
     static void TypeName(QFileDialog& dialog, const QString& text) {
@@ -114,7 +116,22 @@ protected:
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         }
-        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    static void PressEnter(QFileDialog& dialog) {
+        QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    }
+
+    // Clicks the button that accepts the dialog (Open or Save), which must
+    // be enabled for the name typed.
+    static void ClickAcceptButton(QFileDialog& dialog) {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* button = buttons->button(
+            dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     // Clicks the entry shown as shownName in the file list, once the list
@@ -142,43 +159,50 @@ protected:
 };
 
 TEST_F(FileDialogTest, ANameThatIsNotUtf8IsChosenWithItsRealBytes) {
-    enum class Action { Click, Type };
+    enum class Action { ClickInList, TypeAndEnter, TypeAndClick };
     struct Row {
         const char* name;
         bool blnSave;
-        const char* folder; // where the dialog starts, below the scratch folder ("" for itself)
         Action action;
         const char* shown;    // the name clicked or typed
         const char* expected; // below the scratch folder
     };
     const Row rows[] = {
-        {"open, pasted as shown", false, "", Action::Type, "caf" FFFD ".bsk", "caf\xE9.bsk"},
-        {"open, in a folder pasted as shown", false, "", Action::Type, "d" FFFD "j" FFFD "/inner.bsk",
+        {"open, pasted as shown", false, Action::TypeAndEnter, "caf" FFFD ".bsk", "caf\xE9.bsk"},
+        {"open, pasted as shown, Open clicked", false, Action::TypeAndClick, "caf" FFFD ".bsk",
+         "caf\xE9.bsk"},
+        {"open, in a folder pasted as shown", false, Action::TypeAndEnter, "d" FFFD "j" FFFD "/inner.bsk",
          "d\xE9j\xE0/inner.bsk"},
-        {"open, a plain name", false, "", Action::Click, "plain.bsk", "plain.bsk"},
-        {"save over a file pasted as shown", true, "", Action::Type, "caf" FFFD ".bsk", "caf\xE9.bsk"},
-        {"save a new file in a folder pasted as shown", true, "", Action::Type, "d" FFFD "j" FFFD "/new",
+        {"open, a plain name", false, Action::ClickInList, "plain.bsk", "plain.bsk"},
+        {"save over a file pasted as shown", true, Action::TypeAndEnter, "caf" FFFD ".bsk", "caf\xE9.bsk"},
+        {"save a new file in a folder pasted as shown", true, Action::TypeAndClick, "d" FFFD "j" FFFD "/new",
          "d\xE9j\xE0/new.bsk"},
-        {"save a new plain file", true, "", Action::Type, "new", "new.bsk"},
+        {"save a new plain file", true, Action::TypeAndEnter, "new", "new.bsk"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QString shown = QString::fromUtf8(row.shown);
-        const DialogRun run =
-            Run(Request(row.blnSave, *row.folder ? Path(row.folder) : m_root), [&](QFileDialog& dialog) {
-                if (row.action == Action::Click)
-                    ClickAndEnter(dialog, shown);
-                else
-                    TypeName(dialog, shown);
-            });
+        const DialogRun run = Run(Request(row.blnSave, m_root), [&](QFileDialog& dialog) {
+            if (row.action == Action::ClickInList) {
+                ClickAndEnter(dialog, shown);
+                return;
+            }
+            TypeName(dialog, shown);
+            if (row.action == Action::TypeAndEnter)
+                PressEnter(dialog);
+            else
+                ClickAcceptButton(dialog);
+        });
         EXPECT_EQ(run.strChosen, Path(row.expected));
         EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(QLatin1Char('\n')).toStdString();
     }
 }
 
 TEST_F(FileDialogTest, TwoNamesShownAlikeAreRefusedAsNotFound) {
-    const DialogRun run = Run(Request(false, m_root),
-                              [](QFileDialog& dialog) { TypeName(dialog, QStringLiteral("x\uFFFD.bsk")); });
+    const DialogRun run = Run(Request(false, m_root), [](QFileDialog& dialog) {
+        TypeName(dialog, QStringLiteral("x\uFFFD.bsk"));
+        PressEnter(dialog);
+    });
     EXPECT_EQ(run.strChosen, "");
     ASSERT_EQ(run.messages.size(), 1);
     EXPECT_TRUE(run.messages.first().contains(QStringLiteral("File not found")))
@@ -188,6 +212,7 @@ TEST_F(FileDialogTest, TwoNamesShownAlikeAreRefusedAsNotFound) {
 TEST_F(FileDialogTest, AFileMissingUnderItsShownNameIsRefusedAsNotFound) {
     const DialogRun run = Run(Request(false, m_root), [](QFileDialog& dialog) {
         TypeName(dialog, QStringLiteral("gone\uFFFD.bsk"));
+        PressEnter(dialog);
     });
     EXPECT_EQ(run.strChosen, "");
     ASSERT_EQ(run.messages.size(), 1);
