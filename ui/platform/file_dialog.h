@@ -33,7 +33,8 @@ using FileDialogPresenter = std::function<QString(QWidget* parent, FileDialogReq
 QString ShowFileDialog(QWidget* parent, FileDialogRequest& request);
 
 // As ShowFileDialog, the path chosen as the file name's bytes, which need
-// not be UTF-8: the real dialog's choice is taken from its URL.
+// not be UTF-8: the real dialog's choice is taken from its URL, or, for a
+// name it could only show with U+FFFD, found again by that shown name.
 std::string ChooseFileName(QWidget* parent, FileDialogRequest& request);
 
 // Replaces the presenter; an empty function restores the real dialog.

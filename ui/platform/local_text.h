@@ -30,6 +30,11 @@ inline std::string ToFileName(const QString& name) { return QFile::encodeName(na
 inline QString FromFileName(const std::string& name) {
     return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
 }
+// A file name's bytes as Qt's own windows show the name, in UTF-8: a name
+// that is not UTF-8 shows U+FFFD where its bytes cannot be decoded.
+inline std::string ShownFileName(const std::string& name) {
+    return FromFileName(name).toUtf8().toStdString();
+}
 // The local file a file: URL names, byte for byte; empty for another URL.
 inline std::string FileNameOfUrl(const QUrl& url) {
     if (!url.isLocalFile())
