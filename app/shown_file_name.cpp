@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "app/text_encoding.h"
+
 namespace brisko {
 namespace {
 
@@ -69,6 +71,25 @@ EntryMatch FindEntry(const std::string& strFolder, std::string_view shownName, c
 }
 
 } // namespace
+
+std::vector<std::string> FilesNamedInAnotherEncoding(const std::string& strFolder, std::size_t maxEntries) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(strFolder.c_str()), ::closedir);
+    if (!folder)
+        return {};
+    std::vector<std::string> names;
+    std::size_t entries = 0;
+    while (const dirent* entry = ::readdir(folder.get())) {
+        if (++entries > maxEntries + 2) // "." and ".." count too
+            return {};
+        const std::string_view name = entry->d_name;
+        if (IsValidUtf8(name))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(folder.get()), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
+            names.emplace_back(name);
+    }
+    return names;
+}
 
 ShownPath FindPathByShownName(const std::string& strShownPath, const FileNameDecoder& decode,
                               std::size_t maxEntries) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace brisko {
 
@@ -41,5 +42,12 @@ inline constexpr std::size_t kMaxShownNameEntries = 100000;
 // searched.
 ShownPath FindPathByShownName(const std::string& strShownPath, const FileNameDecoder& decode,
                               std::size_t maxEntries = kMaxShownNameEntries);
+
+// The names of the regular files in strFolder (links followed) that are not
+// UTF-8, as bytes, in the folder's own order: the files a window that holds
+// names as text leaves out of its list. Nothing for a folder with more than
+// maxEntries entries, or one that cannot be read.
+std::vector<std::string> FilesNamedInAnotherEncoding(const std::string& strFolder,
+                                                     std::size_t maxEntries = kMaxShownNameEntries);
 
 } // namespace brisko

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace brisko {
 namespace {
@@ -101,6 +103,17 @@ TEST_F(ShownFileNameTest, AFolderWithMoreEntriesThanAllowedIsNotSearched) {
     const ShownPath tooMany = FindPathByShownName(shown, ShowName, 5);
     EXPECT_EQ(tooMany.match, ShownNameMatch::None);
     EXPECT_EQ(tooMany.strPath, shown);
+}
+
+// The files a window cannot list: regular files whose names are not UTF-8,
+// not folders, not plain names; none from a folder too large to search.
+TEST_F(ShownFileNameTest, ListsTheFilesNamedInAnotherEncoding) {
+    std::vector<std::string> names = FilesNamedInAnotherEncoding(Scratch(""));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"caf\xE9.bsk", "lit\xE9.bsk", "x\xE8.bsk", "x\xE9.bsk"}));
+    EXPECT_EQ(FilesNamedInAnotherEncoding(Scratch("d\xE9j\xE0"), 2), std::vector<std::string>{"caf\xE9.bsk"});
+    EXPECT_TRUE(FilesNamedInAnotherEncoding(Scratch("d\xE9j\xE0"), 1).empty());
+    EXPECT_TRUE(FilesNamedInAnotherEncoding(Scratch("missing")).empty());
 }
 
 TEST_F(ShownFileNameTest, AMissingFolderOrAnEmptyPathGivesNoMatch) {

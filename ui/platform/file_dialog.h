@@ -34,7 +34,8 @@ QString ShowFileDialog(QWidget* parent, FileDialogRequest& request);
 
 // As ShowFileDialog, the path chosen as the file name's bytes, which need
 // not be UTF-8: the real dialog's choice is taken from its URL, or, for a
-// name it could only show with U+FFFD, found again by that shown name.
+// name it cannot hold as text, from the dialog's own list of such files or
+// found again by the name shown for it (ui/platform/shown_name_file_dialog.h).
 std::string ChooseFileName(QWidget* parent, FileDialogRequest& request);
 
 // Replaces the presenter; an empty function restores the real dialog.

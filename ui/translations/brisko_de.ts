@@ -198,6 +198,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Files whose names are not in UTF-8:</source>
+        <translation>Dateien, deren Namen nicht in UTF-8 sind:</translation>
+    </message>
+</context>
+<context>
     <name>FileProblem</name>
     <message>
         <source>No such file or directory.</source>

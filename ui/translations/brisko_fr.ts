@@ -198,6 +198,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Files whose names are not in UTF-8:</source>
+        <translation>Fichiers dont le nom n’est pas en UTF-8&#x202f;:</translation>
+    </message>
+</context>
+<context>
     <name>FileProblem</name>
     <message>
         <source>No such file or directory.</source>

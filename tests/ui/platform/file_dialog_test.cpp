@@ -12,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -218,6 +220,87 @@ TEST_F(FileDialogTest, AFileMissingUnderItsShownNameIsRefusedAsNotFound) {
     ASSERT_EQ(run.messages.size(), 1);
     EXPECT_TRUE(run.messages.first().contains(QStringLiteral("File not found")))
         << run.messages.first().toStdString();
+}
+
+// Qt's dialog leaves the files it cannot name out of its list; they are
+// listed below it by their shown names, filtered by the file type, and one
+// chosen there is taken by its bytes, even where two are shown alike.
+TEST_F(FileDialogTest, FilesNotInUtf8AreListedBelowAndTakenByTheirBytes) {
+    Write("n\xE9.txt");
+    const QString shownAlike = QStringLiteral("x\uFFFD.bsk");
+    const auto otherEncodingList = [](QFileDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("otherEncodingList"));
+        EXPECT_NE(list, nullptr);
+        return list;
+    };
+    QStringList listed;
+    Run(Request(false, m_root), [&](QFileDialog& dialog) {
+        if (QListWidget* list = otherEncodingList(dialog)) {
+            EXPECT_TRUE(list->isVisible());
+            for (int row = 0; row < list->count(); ++row)
+                listed.append(list->item(row)->text());
+        }
+    });
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("caf\uFFFD.bsk"), shownAlike, shownAlike}));
+
+    // Each of the two shown alike, double-clicked or chosen with Enter.
+    std::set<std::string> chosen;
+    for (int row : {1, 2}) {
+        for (const bool blnDoubleClick : {true, false}) {
+            const DialogRun run = Run(Request(false, m_root), [&](QFileDialog& dialog) {
+                QListWidget* list = otherEncodingList(dialog);
+                ASSERT_NE(list, nullptr);
+                ASSERT_GT(list->count(), row);
+                QListWidgetItem* item = list->item(row);
+                list->scrollToItem(item);
+                if (blnDoubleClick) {
+                    const QPoint centre = list->visualItemRect(item).center();
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+                } else {
+                    list->setFocus();
+                    list->setCurrentItem(item);
+                    QTest::keyClick(list, Qt::Key_Return);
+                }
+            });
+            EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join(QLatin1Char('\n')).toStdString();
+            chosen.insert(run.strChosen);
+        }
+    }
+    EXPECT_EQ(chosen, (std::set<std::string>{Path("x\xE8.bsk"), Path("x\xE9.bsk")}));
+
+    // Under "All files" the text file is listed too; a folder of plain names
+    // shows no such list.
+    FileDialogRequest all = Request(false, m_root);
+    all.strFilter = QStringLiteral("All files (*.*)|*.*");
+    listed.clear();
+    Run(all, [&](QFileDialog& dialog) {
+        if (QListWidget* list = otherEncodingList(dialog)) {
+            for (int row = 0; row < list->count(); ++row)
+                listed.append(list->item(row)->text());
+        }
+    });
+    EXPECT_TRUE(listed.contains(QStringLiteral("n\uFFFD.txt")))
+        << listed.join(QLatin1Char(' ')).toStdString();
+    // A folder of plain names shows no such list; pasting the way into a
+    // folder that has such names shows it.
+    std::filesystem::create_directory(Path("plain"));
+    listed.clear();
+    Run(Request(false, Path("plain")), [&](QFileDialog& dialog) {
+        QListWidget* list = otherEncodingList(dialog);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isVisible());
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(m_root + "/"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        PressEnter(dialog);
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+        for (int row = 0; row < list->count(); ++row)
+            listed.append(list->item(row)->text());
+    });
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("caf\uFFFD.bsk"), shownAlike, shownAlike}));
 }
 
 #undef FFFD
