@@ -175,7 +175,7 @@ int CollectRows(ListFileBytes& bytes, RowCollector& collector) {
 
 // Opens a list file for reading: without waiting on a named pipe that has no
 // writer, and only when it is a regular file. The descriptor, or -1 with the
-// reason.
+// problem.
 int OpenListFile(const std::string& strFile, FileProblem& problem) {
     int fd = -1;
     do {
