@@ -263,22 +263,18 @@ bool RenumberRows(std::vector<ListRow>& rows) {
 ListReadResult ReadListFile(const std::string& strFile) {
     ListReadResult failed;
     const int fd = OpenListFile(strFile, failed.problem);
-    if (fd < 0) {
-        failed.strMessage = ListReadFailureText(strFile, failed.problem);
+    if (fd < 0)
         return failed;
-    }
     Descriptor file(fd);
 
     RowCollector collector;
     ListFileBytes bytes(file.Get(), kMaxListFileBytes);
     if (const int error = CollectRows(bytes, collector); error != 0) {
         failed.problem = ReadProblem(error);
-        failed.strMessage = ListReadFailureText(strFile, failed.problem);
         return failed;
     }
     if (bytes.NotText()) {
         failed.problem = {FileProblemKind::NotAListFile};
-        failed.strMessage = ListReadFailureText(strFile, failed.problem);
         return failed;
     }
     ListReadResult& result = collector.Finish();
@@ -291,11 +287,7 @@ ListReadResult ReadListFile(const std::string& strFile) {
 ListWriteResult SaveListBytes(const std::string& strFile, std::string_view bytes) {
     ListWriteResult result;
     result.problem = ReplaceFileContents(strFile, bytes);
-    if (result.problem) {
-        result.strMessage = ListSaveFailureText(strFile, result.problem);
-        return result;
-    }
-    result.blnOk = true;
+    result.blnOk = !result.problem;
     return result;
 }
 

@@ -36,8 +36,8 @@
 // only then renamed over the target. A failure leaves the target as it was.
 //
 // No function here throws or shows anything: every failure comes back as
-// its problem, for the window to put into the user's words, and as an
-// English message naming the file and the reason.
+// its problem, for the window to put into the user's words;
+// ListReadFailureText and ListSaveFailureText give the English message.
 
 #include <array>
 #include <cstddef>
@@ -105,8 +105,6 @@ struct ListReadResult {
     int intLinesGrown = 0;
     int intBadUtf16Units = 0; // of a UTF-16 file, read as U+FFFD
     FileProblem problem;      // why reading failed; none on success
-    // The same in English, naming the file; empty on success.
-    std::string strMessage;
 
     // Saving the rows over the file would lose or change what was read.
     bool ReadInPart() const {
@@ -121,8 +119,7 @@ ListReadResult ReadListFile(const std::string& strFile);
 
 struct ListWriteResult {
     bool blnOk = false;
-    FileProblem problem;    // why writing failed; none on success
-    std::string strMessage; // the same in English, naming the file; empty on success
+    FileProblem problem; // why writing failed; none on success
 };
 
 // The English messages for a list file that could not be read or saved:

@@ -18,6 +18,10 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // truncated, overlong or surrogate sequences, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 
+// Appends one character as UTF-8; a code that is no character (a surrogate,
+// or above U+10FFFF) is written as U+FFFD.
+void AppendUtf8(std::string& out, char32_t code);
+
 // Reads 8-bit text in the Western code page and writes it as UTF-8. Bytes
 // 0x80 to 0x9F are read as Windows writes them (0x80 the euro sign, 0x89 the
 // per mille sign, ...), as browsers read text labelled Latin-1; the five

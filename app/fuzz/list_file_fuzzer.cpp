@@ -75,13 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("a regular file could not be read");
         return 0;
     }
-    if (!read.strMessage.empty())
-        Fail("a message came with rows read");
+    if (read.problem)
+        Fail("a problem came with rows read");
     CheckRows(read.rows);
 
     WriteFile(brisko::FormatListFile(read.rows));
     const brisko::ListReadResult again = brisko::ReadListFile(g_listFile);
-    if (!again.blnOk || again.ReadInPart() || again.blnRenumbered || !again.strMessage.empty())
+    if (!again.blnOk || again.ReadInPart() || again.blnRenumbered || again.problem)
         Fail("the saved rows are not read back whole");
     if (again.rows != read.rows)
         Fail("the saved rows read back differently");

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "app/text_encoding.h"
+
 namespace brisko::help {
 namespace {
 
@@ -15,26 +17,6 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-
-void AppendUtf8(std::string& out, unsigned long code) {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = 0xFFFD;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 struct Tag {
     std::string name;                                            // lower case, "/ul" for a closing tag
@@ -141,7 +123,8 @@ std::string DecodeHtmlEntities(std::string_view text) {
             out += text[i];
             continue;
         }
-        AppendUtf8(out, *code);
+        // A zero character would end the text where it is used.
+        AppendUtf8(out, *code == 0 ? char32_t{0xFFFD} : static_cast<char32_t>(*code));
         i = semicolon;
     }
     return out;

@@ -71,7 +71,8 @@ TEST_F(ListFileTest, FailedSavesKeepThePreviousFile) {
             if (c.sizeLimit != 0)
                 LimitFileSize(c.sizeLimit);
             const ListWriteResult result = WriteListFile(c.file, rows);
-            return std::string(result.blnOk ? "saved " : "failed ") + result.strMessage;
+            return result.blnOk ? std::string("saved ")
+                                : "failed " + ListSaveFailureText(c.file, result.problem);
         };
         const std::string outcome = c.inChild ? RunInChild(save) : save();
         EXPECT_EQ(outcome, "failed Unable to save the list to " + c.file + ".\r" + Reason(c.error) + ".");
@@ -180,7 +181,8 @@ TEST_F(ListFileTest, SaveWritesThroughLinksAndRefusesSpecialFiles) {
         SCOPED_TRACE(c.name);
         const ListWriteResult result = WriteListFile(c.file, ThreeRows());
         EXPECT_FALSE(result.blnOk);
-        EXPECT_EQ(result.strMessage, "Unable to save the list to " + c.file + ".\r" + c.reason);
+        EXPECT_EQ(ListSaveFailureText(c.file, result.problem),
+                  "Unable to save the list to " + c.file + ".\r" + c.reason);
     }
     struct stat info {};
     ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
@@ -195,7 +197,7 @@ TEST_F(ListFileTest, SavesUnderTheLongestNames) {
         SCOPED_TRACE(length);
         const std::string file = Folder() + "/" + std::string(length - 4, 'n') + ".bsk";
         const ListWriteResult result = WriteListFile(file, ThreeRows());
-        ASSERT_TRUE(result.blnOk) << result.strMessage;
+        ASSERT_TRUE(result.blnOk) << FileProblemText(result.problem);
         EXPECT_EQ(ReadListFile(file).rows, ThreeRows());
     }
 }

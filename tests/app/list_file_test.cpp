@@ -92,11 +92,11 @@ TEST_F(ListFileTest, SavedRowsReadBackTheSame) {
     const std::string file = Path("three.bsk");
     ASSERT_TRUE(WriteListFile(file, ThreeRows()).blnOk);
     const ListReadResult read = ReadListFile(file);
-    ASSERT_TRUE(read.blnOk) << read.strMessage;
+    ASSERT_TRUE(read.blnOk) << FileProblemText(read.problem);
     EXPECT_EQ(read.rows, ThreeRows());
     EXPECT_FALSE(read.blnRenumbered);
     EXPECT_FALSE(read.blnTruncated);
-    EXPECT_TRUE(read.strMessage.empty());
+    EXPECT_FALSE(read.problem);
     // Only the list file is left in the folder.
     EXPECT_EQ(FolderEntries(Folder()), std::vector<std::string>{"three.bsk"});
 }
@@ -160,7 +160,7 @@ TEST_F(ListFileTest, ReadsAtMostTheHighestRowNumberAndSaysSo) {
         EXPECT_EQ(read.rows, ManyRows(kMaxListRows));
         EXPECT_EQ(read.blnTruncated, c.truncated);
         EXPECT_EQ(read.ReadInPart(), c.truncated);
-        EXPECT_TRUE(read.strMessage.empty());
+        EXPECT_FALSE(read.problem);
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(ListFileTest, ReadFailuresNameTheFileAndTheReason) {
         const auto read = [&] {
             const ListReadResult result = ReadListFile(c.file);
             return std::string(result.blnOk ? "read " : "failed ") + std::to_string(result.rows.size()) +
-                   " " + result.strMessage;
+                   " " + (result.blnOk ? std::string() : ListReadFailureText(c.file, result.problem));
         };
         const std::string outcome = c.inChild ? RunInChild(read) : read();
         EXPECT_EQ(outcome, "failed 0 Unable to read the list file " + c.file + ".\r" + Reason(c.error) + ".");
@@ -206,7 +206,8 @@ TEST_F(ListFileTest, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
         SCOPED_TRACE(c.name);
         const std::string outcome = RunWithDeadline([&] {
             const ListReadResult result = ReadListFile(c.file);
-            return std::string(result.blnOk ? "read " : "failed ") + result.strMessage;
+            return result.blnOk ? std::string("read ")
+                                : "failed " + ListReadFailureText(c.file, result.problem);
         });
         EXPECT_EQ(outcome, "failed Unable to read the list file " + c.file + ".\r" + c.reason);
     }
@@ -295,7 +296,7 @@ TEST_F(ListFileTest, Utf16FilesAreReadAndOtherZeroBytesRefused) {
         const std::string file = Path("wide.bsk");
         WriteBytes(file, c.bytes);
         const ListReadResult read = ReadListFile(file);
-        ASSERT_TRUE(read.blnOk) << read.strMessage;
+        ASSERT_TRUE(read.blnOk) << FileProblemText(read.problem);
         EXPECT_EQ(read.rows, rows);
         EXPECT_FALSE(read.ReadInPart());
     }
@@ -318,7 +319,7 @@ TEST_F(ListFileTest, Utf16FilesAreReadAndOtherZeroBytesRefused) {
         const ListReadResult read = ReadListFile(file);
         EXPECT_FALSE(read.blnOk);
         EXPECT_TRUE(read.rows.empty());
-        EXPECT_EQ(read.strMessage,
+        EXPECT_EQ(ListReadFailureText(file, read.problem),
                   "Unable to read the list file " + file + ".\rIt holds binary data and is not a list file.");
     }
 }
@@ -494,7 +495,7 @@ TEST_F(ListFileTest, ReadingInPartIsSaidForRowsAndLinesTogether) {
     ASSERT_TRUE(read.blnOk);
     EXPECT_TRUE(read.blnTruncated);
     EXPECT_EQ(read.intLinesCut, 1);
-    EXPECT_TRUE(read.strMessage.empty());
+    EXPECT_FALSE(read.problem);
 }
 
 // Saving follows a chain of links to the file at its end, creating it when

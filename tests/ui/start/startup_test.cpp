@@ -102,7 +102,8 @@ TEST_F(StartUpTest, AListFileGivenThatCannotBeReadGetsOpensMessage) {
     QTest::keyClick(SplashWindow(), Qt::Key_Escape);
     QTRY_VERIFY(MainWindow()->isVisible());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QString::fromLocal8Bit(ReadListFile(path).strMessage));
+    EXPECT_EQ(messages[0].text,
+              QString::fromLocal8Bit(ListReadFailureText(path, ReadListFile(path).problem)));
     EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(MainWindow()->RowCount(), 0);
     EXPECT_EQ(objPreferences->DataFile(), "");
