@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
 
     const brisko::ListReadResult list = brisko::ReadListFile(argv[2]);
     if (!list.blnOk)
-        Fail("the list file did not read: " + list.strMessage);
+        Fail(brisko::ListReadFailureText(argv[2], list.problem));
     if (list.rows.size() != std::stoul(argv[3]) || list.ReadInPart())
         Fail("the list file read " + std::to_string(list.rows.size()) + " rows, not " + argv[3]);
     for (const brisko::ListRow& row : list.rows) {
