@@ -15,7 +15,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -55,31 +54,6 @@ void DiscardLoaded(fwl::UnitConverter& objConverter, Preferences& objPreferences
     objPreferences.SetDataVersion(strVersionBefore);
 }
 
-// Every line of the file, read once: whether the file is UTF-8 is decided
-// from all of them before any is processed. Nothing when the file is larger
-// than kMaxDataFileBytes, measured before reading and while reading (a file
-// may grow, or report no size at all). A line longer than kMaxDataLineBytes
-// is no record and is left out, like any other line that is none.
-std::optional<std::vector<std::string>> ReadLines(const std::string& strFile) {
-    struct stat info {};
-    if (::stat(strFile.c_str(), &info) == 0 && static_cast<std::uint64_t>(info.st_size) > kMaxDataFileBytes)
-        return std::nullopt;
-    FWLTextStream objStream;
-    objStream.SetLineLimit(kMaxDataLineBytes);
-    objStream.OpenTextFile(strFile, 1, -1);
-    std::vector<std::string> lines;
-    std::uint64_t bytes = 0;
-    while (!objStream.AtEndOfStream()) {
-        std::string line = objStream.ReadLine();
-        bytes += line.size() + 1;
-        if (bytes > kMaxDataFileBytes)
-            return std::nullopt;
-        if (!objStream.LineCut())
-            lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 // A data file that is not well-formed UTF-8 was written in the 8-bit code
 // page, and is read as such throughout: every name then reaches the converter,
 // and from it the windows, in the one form (UTF-8) that the windows hand back
@@ -106,7 +80,10 @@ bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConve
         return false;
     const std::string strVersionBefore = objPreferences.DataVersion();
     try {
-        std::optional<std::vector<std::string>> read = ReadLines(strFile);
+        // Read whole first: whether the file is UTF-8 is decided from all of
+        // its lines before any is processed.
+        std::optional<std::vector<std::string>> read =
+            ReadBoundedLines(strFile, kMaxDataFileBytes, kMaxDataLineBytes);
         if (!read)
             return false;
         std::vector<std::string>& lines = *read;

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brisko {
 namespace {
@@ -235,6 +236,27 @@ bool FWLTextStream::WriteLine(const std::string& strWrite) {
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::optional<std::vector<std::string>>
+ReadBoundedLines(const std::string& strFile, std::uint64_t maxFileBytes, std::size_t maxLineBytes) {
+    struct stat info {};
+    if (::stat(strFile.c_str(), &info) == 0 && static_cast<std::uint64_t>(info.st_size) > maxFileBytes)
+        return std::nullopt;
+    FWLTextStream objStream;
+    objStream.SetLineLimit(maxLineBytes);
+    objStream.OpenTextFile(strFile, 1, -1);
+    std::vector<std::string> lines;
+    std::uint64_t bytes = 0;
+    while (!objStream.AtEndOfStream()) {
+        std::string line = objStream.ReadLine();
+        bytes += line.size() + 1;
+        if (bytes > maxFileBytes)
+            return std::nullopt;
+        if (!objStream.LineCut())
+            lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 } // namespace brisko

@@ -43,6 +43,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/line_reader.h"
 
@@ -152,5 +153,13 @@ private:
     std::optional<LineReader> m_lines; // while open for reading
     std::size_t m_lineLimit = LineReader::kNoLimit;
 };
+
+// Every line of a text file read whole, for files read once at start. Nothing
+// when the file is larger than maxFileBytes, measured before reading and
+// while reading (a file may grow, or report no size at all). A line longer
+// than maxLineBytes is left out. Throws FileError when the file cannot be
+// opened, as OpenTextFile does.
+std::optional<std::vector<std::string>>
+ReadBoundedLines(const std::string& strFile, std::uint64_t maxFileBytes, std::size_t maxLineBytes);
 
 } // namespace brisko

@@ -1,13 +1,16 @@
 #include "ui/platform/name_catalog.h"
 
-#include <QFile>
 #include <QList>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "app/text_stream.h"
 #include "ui/platform/local_text.h"
 
 namespace brisko::ui {
@@ -15,8 +18,8 @@ namespace {
 
 // A catalog for the shipped data is about 40 KB; these bounds leave room for
 // a much larger data file while keeping a hostile file from costing much.
-constexpr qint64 kMaxCatalogBytes = 4 * 1024 * 1024;
-constexpr qsizetype kMaxLineBytes = 4096;
+constexpr std::uint64_t kMaxCatalogBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxLineBytes = 4096;
 
 NameCatalog& CatalogInUse() {
     static NameCatalog catalog;
@@ -34,14 +37,19 @@ std::optional<QString> StrictUtf8(QByteArrayView bytes) {
 } // namespace
 
 NameCatalog NameCatalog::Read(const std::string& strPath) {
-    QFile file(FromLocal8Bit(strPath));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read as the data file beside it is: a regular file only, never waiting
+    // long for data, within the bounds.
+    std::optional<std::vector<std::string>> lines;
+    try {
+        lines = ReadBoundedLines(strPath, kMaxCatalogBytes, kMaxLineBytes);
+    } catch (const FileError&) {
         return {};
-    // One byte more than allowed tells an oversized file from one at the limit
-    // without trusting the size a special file reports.
-    const QByteArray text = file.read(kMaxCatalogBytes + 1);
-    if (text.size() > kMaxCatalogBytes)
+    }
+    if (!lines)
         return {};
+    QByteArray text;
+    for (const std::string& line : *lines)
+        text.append(line).append('\n');
     return Parse(text);
 }
 
@@ -59,7 +67,7 @@ NameCatalog NameCatalog::Parse(const QByteArray& text) {
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
         if (line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty() || line.startsWith('#') || line.size() > kMaxLineBytes)
+        if (line.isEmpty() || line.startsWith('#') || static_cast<std::size_t>(line.size()) > kMaxLineBytes)
             continue;
         const std::optional<QString> decoded = StrictUtf8(line);
         if (!decoded)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <sys/stat.h>
 
 #include "ui/platform/name_catalog.h"
 
@@ -102,6 +103,10 @@ TEST(NameCatalogTest, AFileThatCannotBeUsedGivesNoNames) {
     const std::string missing = (folder.path() + QStringLiteral("/missing.txt")).toStdString();
     EXPECT_EQ(NameCatalog::Read(missing).Count(), 0);
     EXPECT_EQ(NameCatalog::Read(folder.path().toStdString()).Count(), 0); // a folder
+    // A named pipe with no writer would block an open that waits for one.
+    const std::string pipe = (folder.path() + QStringLiteral("/pipe.txt")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(NameCatalog::Read(pipe).Count(), 0);
 
     const QString huge = folder.path() + QStringLiteral("/huge.txt");
     {
