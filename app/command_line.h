@@ -12,9 +12,9 @@ namespace brisko {
 
 enum class CommandAction {
     Run,     // start the program, with strListFile when one was given
-    Help,    // print HelpText() and exit 0
+    Help,    // print the help text and exit 0
     Version, // print VersionText() and exit 0
-    Usage,   // print UsageText() to standard error and exit 2
+    Usage,   // print the usage line to standard error and exit 2
 };
 
 struct CommandLine {
@@ -27,6 +27,8 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The texts to print, each ending with a line break. Usage is one line.
+// Help and usage are their English form: the program prints them in the
+// interface language, and its tests hold the two to the same words.
 std::string HelpText();
 std::string VersionText();
 std::string UsageText();

@@ -61,10 +61,6 @@ std::string WithTrailingSlash(std::string folder) {
     return folder;
 }
 
-std::string JoinPath(const std::string& folder, std::string_view name) {
-    return WithTrailingSlash(folder).append(name);
-}
-
 std::string NonEmptyEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
@@ -121,6 +117,10 @@ std::optional<std::string> ReadXdgDocumentsDir(const std::string& strFile, const
 }
 
 } // namespace
+
+std::string JoinPath(const std::string& folder, std::string_view name) {
+    return WithTrailingSlash(folder).append(name);
+}
 
 bool FileExists(const std::string& strPath) {
     if (strPath.empty() || strPath.back() == '/' || strPath.find('\0') != std::string::npos)

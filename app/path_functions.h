@@ -18,6 +18,7 @@
 // begins with a dot.
 
 #include <string>
+#include <string_view>
 
 namespace brisko {
 
@@ -34,6 +35,10 @@ bool FileExists(const std::string& strPath);
 // opened. A relative path is taken from the current folder. False for the
 // empty path.
 bool FolderExists(const std::string& strPath);
+
+// folder + "/" + name, without doubling a "/" that ends folder; "/" + name
+// for an empty folder.
+std::string JoinPath(const std::string& folder, std::string_view name);
 
 // True when strPath names an entry of any kind: a file (hidden or not), a
 // folder, a pipe, or a link, even a link whose target is missing, since

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "app/path_functions.h"
 #include "app/text_encoding.h"
 
 namespace brisko {
@@ -17,11 +18,6 @@ namespace {
 
 // What a lossy UTF-8 decoder puts in place of bytes it cannot decode.
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-bool EntryNamed(const std::string& strPath) {
-    struct stat info {};
-    return ::lstat(strPath.c_str(), &info) == 0;
-}
 
 std::string Join(const std::string& folder, std::string_view name) {
     std::string path = folder;
@@ -95,13 +91,13 @@ ShownPath FindPathByShownName(const std::string& strShownPath, const FileNameDec
                               std::size_t maxEntries) {
     if (strShownPath.empty())
         return {ShownNameMatch::None, strShownPath};
-    if (EntryNamed(strShownPath))
+    if (EntryExists(strShownPath))
         return {ShownNameMatch::AsWritten, strShownPath};
 
     std::string resolved = strShownPath.front() == '/' ? "/" : "";
     for (const std::string_view part : Parts(strShownPath)) {
         const std::string asWritten = Join(resolved, part);
-        if (EntryNamed(asWritten)) {
+        if (EntryExists(asWritten)) {
             resolved = asWritten;
             continue;
         }

@@ -291,10 +291,8 @@ QAccessibleInterface* HelpInterface(const QString& className, QObject* object) {
 } // namespace
 
 void InstallHelpAccessibility() {
-    [[maybe_unused]] static const bool blnInstalled = [] {
-        QAccessible::installFactory(HelpInterface);
-        return true;
-    }();
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(HelpInterface);
 }
 
 } // namespace brisko::ui

@@ -34,7 +34,6 @@ public:
     // slows down or stops the scrolling.
     void Follow(QPoint position);
     void Stop();
-    bool IsScrolling() const { return m_timer.isActive(); }
 
 private:
     void Step();

@@ -13,20 +13,13 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/list/results_model.h"
 #include "ui/platform/message_box.h"
 
 namespace brisko::ui {
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
-
-// The list's own column headings.
-const std::array<const char*, kPrintedColumns> kHeadings = {
-    QT_TRANSLATE_NOOP("ResultsModel", "No"),     QT_TRANSLATE_NOOP("ResultsModel", "Category"),
-    QT_TRANSLATE_NOOP("ResultsModel", "Value"),  QT_TRANSLATE_NOOP("ResultsModel", "Units"),
-    QT_TRANSLATE_NOOP("ResultsModel", "Result"), QT_TRANSLATE_NOOP("ResultsModel", "Units")};
-
-QString Heading(std::size_t column) { return QCoreApplication::translate("ResultsModel", kHeadings[column]); }
 
 PrinterSource& Source() {
     static PrinterSource source;
@@ -179,7 +172,7 @@ bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<Resu
     };
     PrintWidths needed{};
     for (std::size_t c = 0; c < kPrintedColumns; ++c) {
-        double widest = textTwips(headingMetrics, Heading(c));
+        double widest = textTwips(headingMetrics, ResultsModel::ColumnHeading(static_cast<int>(c)));
         for (const ResultsModel::Row& row : rows)
             widest = std::max(widest, textTwips(rowMetrics, row[c]));
         needed[c] = std::ceil(widest) + kPrintGap;
@@ -206,7 +199,8 @@ bool PaintListPages(QPrinter& printer, QPainter& painter, const std::vector<Resu
         for (const PrintLine& line : pages[page]) {
             document.SetBold(line.row < 0);
             for (std::size_t c = 0; c < kPrintedColumns; ++c) {
-                const QString text = line.row < 0 ? Heading(c) : rows[static_cast<std::size_t>(line.row)][c];
+                const QString text = line.row < 0 ? ResultsModel::ColumnHeading(static_cast<int>(c))
+                                                  : rows[static_cast<std::size_t>(line.row)][c];
                 document.PrintAt(line.y, x[c], fitted(line.row < 0 ? headingMetrics : rowMetrics, text, c));
             }
         }

@@ -54,7 +54,11 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     }
     if (role != Qt::DisplayRole)
         return {};
-    switch (section) {
+    return ColumnHeading(section);
+}
+
+QString ResultsModel::ColumnHeading(int column) {
+    switch (column) {
     case NumberColumn:
         return QCoreApplication::translate("ResultsModel", "No");
     case CategoryColumn:

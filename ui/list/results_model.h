@@ -43,6 +43,8 @@ public:
     // The captions of all seven columns. The two "Units" columns tell
     // assistive tools which units they hold.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A column's caption as the list shows it, also heading the printed list.
+    static QString ColumnHeading(int column);
 
     const Row& RowAt(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
     const std::vector<Row>& Rows() const { return m_rows; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include <fwl/folded_key.h>
 #include <fwl/unit_converter.h>
 
 #include "ui/platform/local_text.h"
@@ -13,18 +14,7 @@ namespace brisko::ui {
 namespace {
 
 // Unit names match as the converter matches them: letter case of A-Z ignored.
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto fold = [](char c) {
-            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (fold(a[i]) != fold(b[i]))
-            return false;
-    }
-    return true;
-}
+bool SameName(const std::string& a, const std::string& b) { return fwl::detail::EqualsIgnoringCase(a, b); }
 
 std::shared_ptr<fwl::UnitConversion> StoredRecord(const fwl::UnitConversions& set,
                                                   const std::string& strUnit1, const std::string& strUnit2) {

@@ -35,7 +35,7 @@ std::string RealPathOfShownChoice(const std::string& shown, bool blnSave) {
     const ShownPath folder = FindPathByShownName(ParentFolder(shown), ShownFileName);
     if (folder.match != ShownNameMatch::Found)
         return {};
-    return folder.strPath + (folder.strPath.back() == '/' ? "" : "/") + BaseName(shown);
+    return JoinPath(folder.strPath, BaseName(shown));
 }
 
 // The patterns of a filter entry such as "Brisko (*.bsk)"; every file for
@@ -55,15 +55,6 @@ constexpr int kRawNameRole = Qt::UserRole;
 ShownNameFileDialog::ShownNameFileDialog(QWidget* parent)
     : QFileDialog(parent) {
     connect(this, &QFileDialog::filterSelected, this, [this] { ListOtherEncodingFiles(); });
-}
-
-QStringList ShownNameFileDialog::FilesInAnotherEncoding() const {
-    QStringList shown;
-    if (m_otherEncodingList == nullptr)
-        return shown;
-    for (int row = 0; row < m_otherEncodingList->count(); ++row)
-        shown.append(m_otherEncodingList->item(row)->text());
-    return shown;
 }
 
 void ShownNameFileDialog::accept() {
@@ -154,10 +145,7 @@ void ShownNameFileDialog::ListOtherEncodingFiles() {
 
 void ShownNameFileDialog::TakeOtherEncodingFile(const QListWidgetItem* item) {
     const QByteArray raw = item->data(kRawNameRole).toByteArray();
-    std::string folder = ToFileName(directory().absolutePath());
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    m_realFileName = folder + raw.toStdString();
+    m_realFileName = JoinPath(ToFileName(directory().absolutePath()), raw.toStdString());
     QDialog::accept();
 }
 

@@ -33,9 +33,6 @@ public:
     // its own choice (selectedUrls) holds them.
     const std::string& RealFileName() const { return m_realFileName; }
 
-    // The files of the current folder listed as not UTF-8, as shown.
-    QStringList FilesInAnotherEncoding() const;
-
     void accept() override;
 
 protected:

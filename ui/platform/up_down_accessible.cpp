@@ -165,10 +165,8 @@ QAccessibleInterface* UpDownInterface(const QString& className, QObject* object)
 } // namespace
 
 void InstallUpDownAccessibility() {
-    [[maybe_unused]] static const bool blnInstalled = [] {
-        QAccessible::installFactory(UpDownInterface);
-        return true;
-    }();
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(UpDownInterface);
 }
 
 } // namespace brisko::ui

@@ -1,7 +1,6 @@
 #include "ui/start/interface_language.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -61,7 +60,7 @@ QString UseInterfaceLanguage(const QLocale& locale) {
         const QString code = LanguageCode(uiLanguage);
         if (code == QLatin1String("en") || code == QLatin1String("c"))
             break;
-        if (code.isEmpty() || !QFile::exists(ProgramTranslation(code)))
+        if (code.isEmpty())
             continue;
         auto program = std::make_unique<QTranslator>();
         if (!program->load(ProgramTranslation(code)))
