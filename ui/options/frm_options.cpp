@@ -259,10 +259,7 @@ bool frmOptions::ReadBox(QLineEdit* txtBox, const QLabel* lblBox, uint8_t& bytVa
         bytValue = *setting;
         return true;
     }
-    QString strLabel = lblBox->text();
-    if (strLabel.endsWith(QLatin1Char(':')))
-        strLabel.chop(1);
-    ShowMessage(this, FromLocal8Bit(PrecisionRefusalText(ToLocal8Bit(strLabel), strText, settings)),
+    ShowMessage(this, PrecisionRefusalText(BoxNameOfLabel(lblBox->text()), strText, settings),
                 MessageIcon::Information);
     txtBox->setFocus(Qt::OtherFocusReason);
     txtBox->selectAll();

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "ui/platform/local_text.h"
-
 namespace brisko::ui {
 
 // Both thresholds are powers of ten, so their digits are written directly:
@@ -51,17 +49,23 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
     return static_cast<uint8_t>(dblWhole);
 }
 
-std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
-                                 const fwl::RegionalNumberSettings& settings) {
-    const QString box = FromLocal8Bit(strBoxName);
+QString BoxNameOfLabel(const QString& strLabel) {
+    QString name = strLabel;
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+QString PrecisionRefusalText(const QString& strBoxName, const std::string& strText,
+                             const fwl::RegionalNumberSettings& settings) {
     // A count of places is whole, so the example is too.
     if (!fwl::ParseNumericText(strText, settings))
-        return ToLocal8Bit(QCoreApplication::translate(
-                               "frmOptions", "The decimal places for %1 must be a whole number, such as 3.")
-                               .arg(box));
-    return ToLocal8Bit(
-        QCoreApplication::translate("frmOptions", "The decimal places for %1 must be a number from 0 to 255.")
-            .arg(box));
+        return QCoreApplication::translate("frmOptions",
+                                           "The decimal places for %1 must be a whole number, such as 3.")
+            .arg(strBoxName);
+    return QCoreApplication::translate("frmOptions",
+                                       "The decimal places for %1 must be a number from 0 to 255.")
+        .arg(strBoxName);
 }
 
 } // namespace brisko::ui

@@ -5,6 +5,8 @@
 // when it loses the focus, how a box's text is read as a setting, and what
 // OK says when it cannot be.
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,7 +43,11 @@ std::optional<uint8_t> SettingFromText(const std::string& strText,
 // locale, so "2.5" can stay in a box under a decimal comma: text that is no
 // number under the settings is asked for a whole number; a number outside 0
 // to 255 is told the range.
-std::string PrecisionRefusalText(const std::string& strBoxName, const std::string& strText,
-                                 const fwl::RegionalNumberSettings& settings);
+// A box's name in a message: its label without the colon, and without the
+// space that French typography puts before it ("Valeur\u202f:").
+QString BoxNameOfLabel(const QString& strLabel);
+
+QString PrecisionRefusalText(const QString& strBoxName, const std::string& strText,
+                             const fwl::RegionalNumberSettings& settings);
 
 } // namespace brisko::ui

@@ -96,6 +96,19 @@ TEST(OptionsFunctions, BoxReadsAsWholeNumberFromZeroTo255) {
         EXPECT_EQ(SettingFromText(c.text, c.settings), c.expected) << c.name;
 }
 
+TEST(OptionsFunctions, ABoxIsNamedByItsLabelWithoutTheColon) {
+    const struct {
+        const char* label;
+        const char* name;
+    } cases[] = {
+        {"Value:", "Value"},         {"Wert:", "Wert"},
+        {"Valeur\u202f:", "Valeur"}, // French puts a narrow space before the colon
+        {"Facteur :", "Facteur"},    {"Offset", "Offset"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoxNameOfLabel(QString::fromUtf8(c.label)), QString::fromUtf8(c.name)) << c.label;
+}
+
 TEST(OptionsFunctions, RefusalNamesTheBoxAndAsksForAWholeNumber) {
     const struct {
         const char* name;
@@ -119,7 +132,9 @@ TEST(OptionsFunctions, RefusalNamesTheBoxAndAsksForAWholeNumber) {
     };
     for (const auto& c : cases) {
         ASSERT_FALSE(SettingFromText(c.text, c.settings)) << c.name;
-        EXPECT_EQ(PrecisionRefusalText(c.box, c.text, c.settings), c.expected) << c.name;
+        EXPECT_EQ(PrecisionRefusalText(QString::fromLatin1(c.box), c.text, c.settings),
+                  QString::fromLatin1(c.expected))
+            << c.name;
     }
 }
 
