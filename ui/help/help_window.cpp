@@ -33,7 +33,7 @@ const QString kTopicScheme = QStringLiteral("chm");
 // Problems are pages of their own, so that Back and Forward pass over them
 // like over any topic.
 const QString kProblemScheme = QStringLiteral("brisko-help-problem");
-const char* const kDefaultTitle = QT_TRANSLATE_NOOP("HelpWindow", "Brisko Help");
+QString DefaultTitle() { return QCoreApplication::translate("HelpWindow", "Brisko Help"); }
 
 QUrl TopicUrl(const QString& strTopic) {
     const std::string objectPath = help::ObjectPathOfLink(strTopic.toStdString());
@@ -86,7 +86,7 @@ public:
             return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
         if (type != QTextDocument::HtmlResource)
             return {};
-        return Page(QCoreApplication::translate("HelpWindow", kDefaultTitle),
+        return Page(DefaultTitle(),
                     QCoreApplication::translate("HelpWindow",
                                                 "<p>The topic \"%1\" is not in the help file \"%2\".</p>")
                         .arg(url.path().toHtmlEscaped(), m_window.m_path.toHtmlEscaped()));
@@ -113,7 +113,7 @@ private:
     // than it can lay out quickly.
     QVariant TopicHtml(const QUrl& url, const std::string& bytes) const {
         if (bytes.size() > help::kMaxTopicBytes)
-            return Page(QCoreApplication::translate("HelpWindow", kDefaultTitle),
+            return Page(DefaultTitle(),
                         QCoreApplication::translate(
                             "HelpWindow", "<p>The topic \"%1\" in the help file \"%2\" is too large to "
                                           "be shown.</p>")
@@ -129,7 +129,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     InstallHelpAccessibility();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QCoreApplication::translate("HelpWindow", kDefaultTitle));
+    setWindowTitle(DefaultTitle());
     // Help open on its own never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -239,7 +239,7 @@ bool HelpWindow::OpenFile(const QString& strPath) {
     m_index->clear();
     m_browser->clearHistory();
     if (!m_file.Open(ToLocal8Bit(strPath))) {
-        setWindowTitle(QCoreApplication::translate("HelpWindow", kDefaultTitle));
+        setWindowTitle(DefaultTitle());
         if (m_file.Problem() == help::HelpFileProblem::Damaged) {
             ReportProblem(QCoreApplication::translate(
                               "HelpWindow", "<p>The help file \"%1\" is damaged and cannot be read.</p>"
@@ -254,8 +254,7 @@ bool HelpWindow::OpenFile(const QString& strPath) {
                           .arg(strPath.toHtmlEscaped()));
         return false;
     }
-    setWindowTitle(m_file.Title().empty() ? QCoreApplication::translate("HelpWindow", kDefaultTitle)
-                                          : QString::fromStdString(m_file.Title()));
+    setWindowTitle(m_file.Title().empty() ? DefaultTitle() : QString::fromStdString(m_file.Title()));
     if (const auto contents = m_file.Read(m_file.ContentsFile()); !m_file.ContentsFile().empty() && contents)
         FillTree(m_contents, *contents);
     if (const auto index = m_file.Read(m_file.IndexFile()); !m_file.IndexFile().empty() && index)
@@ -280,7 +279,7 @@ void HelpWindow::ShowContext(const QString& strPath, int32_t lngContextID) {
 void HelpWindow::ShowTopic(const QString& strTopic) { m_browser->setSource(TopicUrl(strTopic)); }
 
 void HelpWindow::ReportProblem(const QString& strBodyHtml) {
-    m_browser->problems.append(Page(QCoreApplication::translate("HelpWindow", kDefaultTitle), strBodyHtml));
+    m_browser->problems.append(Page(DefaultTitle(), strBodyHtml));
     QUrl url;
     url.setScheme(kProblemScheme);
     url.setPath(QStringLiteral("/") + QString::number(m_browser->problems.size() - 1));

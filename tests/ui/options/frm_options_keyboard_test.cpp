@@ -115,7 +115,7 @@ TEST_F(OptionsTest, UpAndDownInAThresholdBoxStepAsItsArrowsDo) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(OptionsTest, RefusalAtOkNamesTheBoxAndTheRegionalDecimalSeparator) {
+TEST_F(OptionsTest, RefusalAtOkNamesTheBoxAndAsksForAWholeNumberOrTheRange) {
     const fwl::RegionalNumberSettings kComma{",", "."};
     const fwl::RegionalNumberSettings kPeriod{".", ","};
     const struct {
