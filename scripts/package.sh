@@ -30,8 +30,12 @@ out=$(dirname "$source_dir")
 rm -rf "$source_dir"
 mkdir -p "$source_dir"
 if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # One tar reads the whole list: split by xargs into several runs, the
+    # archives would follow one another and the extracting tar would stop at
+    # the end of the first. A tracked file deleted from the work tree is left
+    # out with a warning, as the copy is of the tree as it stands.
     git -C "$root" ls-files -z --cached --others --exclude-standard |
-        (cd "$root" && xargs -0 tar --no-recursion -cf - --ignore-failed-read) |
+        tar -C "$root" --null --no-recursion --ignore-failed-read -T - -cf - |
         tar -xf - -C "$source_dir"
 else
     tar -C "$root" --exclude=./build -cf - . | tar -xf - -C "$source_dir"

@@ -3,7 +3,8 @@
 # those that are missing, so that a second run costs a few dpkg queries.
 # Usage: scripts/setup.sh [package]   ("package" adds what building the Debian
 # packages and checking them needs: dpkg-buildpackage with debhelper, lintian,
-# autopkgtest and the AppStream and desktop entry validators)
+# autopkgtest and the AppStream validator; the desktop entry validator comes
+# with desktop-file-utils, already in the base list)
 set -euo pipefail
 
 packages=(
@@ -16,7 +17,7 @@ packages=(
     shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
 )
 if [ "${1:-}" = package ]; then
-    packages+=(dpkg-dev debhelper file lintian autopkgtest appstream desktop-file-utils)
+    packages+=(dpkg-dev debhelper file lintian autopkgtest appstream)
 fi
 
 missing=()

@@ -14,8 +14,14 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
-// Length of the valid UTF-8 sequence at text[i], 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+// The valid UTF-8 sequence at a position: its length in bytes (0 when there
+// is none) and the code point it encodes.
+struct Utf8Sequence {
+    std::size_t length = 0;
+    unsigned code = 0;
+};
+
+Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) {
         return static_cast<unsigned char>(text[k]);
     };
@@ -36,27 +42,18 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
         code = lead & 0x07u;
         minimum = 0x10000;
     } else {
-        return 0;
+        return {};
     }
     if (i + length > text.size())
-        return 0;
+        return {};
     for (std::size_t k = 1; k < length; ++k) {
         if ((byte(i + k) & 0xC0u) != 0x80u)
-            return 0;
+            return {};
         code = (code << 6) | (byte(i + k) & 0x3Fu);
     }
     if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-// The code point of the valid UTF-8 sequence of this length at text[i].
-unsigned CodePointAt(std::string_view text, std::size_t i, std::size_t length) {
-    static constexpr unsigned kLeadBits[] = {0, 0x7Fu, 0x1Fu, 0x0Fu, 0x07u};
-    unsigned code = static_cast<unsigned char>(text[i]) & kLeadBits[length];
-    for (std::size_t k = 1; k < length; ++k)
-        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-    return code;
+        return {};
+    return {length, code};
 }
 
 // Help readers show a page in the code page the help file declares, whatever
@@ -105,9 +102,9 @@ std::string HtmlEscape(std::string_view text) {
         default:
             if (static_cast<unsigned char>(c) < 0x80) {
                 out += c;
-            } else if (const std::size_t length = Utf8SequenceLength(text, i); length > 0) {
-                AppendCharacterReference(out, CodePointAt(text, i, length));
-                i += length;
+            } else if (const Utf8Sequence sequence = Utf8SequenceAt(text, i); sequence.length > 0) {
+                AppendCharacterReference(out, sequence.code);
+                i += sequence.length;
                 continue;
             } else {
                 AppendCharacterReference(out, static_cast<unsigned char>(c));

@@ -5,8 +5,9 @@
 #  - every topic its context map names is a path inside the file ("/x.htm"),
 #    not a folder of the machine that built it;
 #  - decoded by an independent reader (extract_chmLib, Debian libchm-bin),
-#    no topic, contents or index holds a byte above 127, and every topic
-#    declares its character set.
+#    it holds the contents, the index and every topic of the staging folder,
+#    none of them holds a byte above 127, and every topic declares its
+#    character set.
 #
 #   check_help_file.sh <chmcmd> <brisko_chm_clear_times> <compile_help.sh>
 #                      <staging folder> <built brisko.chm>
@@ -50,14 +51,19 @@ for topic in $topics; do
     [ -f "$work/out$topic" ] || fail "the context map names $topic, which the file does not hold"
 done
 
+# What went in must come out: the contents, the index and every topic of the
+# staging folder, each one present in the decoded file and ASCII throughout.
 checked=0
-for file in "$work"/out/*.htm "$work"/out/*.hhc "$work"/out/*.hhk; do
+for source in "$stage"/brisko.hhc "$stage"/brisko.hhk "$stage"/*.htm; do
+    name=$(basename "$source")
+    [ -f "$source" ] || fail "the staging folder $stage holds no $name"
+    file="$work/out/$name"
+    [ -f "$file" ] || fail "$name did not come out of $built"
     beyond=$(LC_ALL=C tr -d '\000-\177' <"$file" | wc -c)
-    [ "$beyond" -eq 0 ] || fail "$(basename "$file") holds $beyond bytes above 127"
-    case "$file" in
-    *.htm) grep -qi 'charset=' "$file" || fail "$(basename "$file") declares no character set" ;;
+    [ "$beyond" -eq 0 ] || fail "$name holds $beyond bytes above 127"
+    case "$name" in
+    *.htm) grep -qi 'charset=' "$file" || fail "$name declares no character set" ;;
     esac
     checked=$((checked + 1))
 done
-[ "$checked" -ge 3 ] || fail "only $checked topics, contents and index files came out"
 echo "checked $checked files; the context map names: $(echo $topics)"

@@ -1,13 +1,13 @@
 # The program's translations: one .ts file per language, kept in the
 # repository. lrelease turns them into .qm files, which are compiled into the
 # program under :/i18n; the target BriskoUiStart_lupdate brings the .ts files
-# up to date with the texts in the sources. A new language is one more file
-# in BRISKO_TRANSLATIONS (and its catalog of names beside the data file).
+# up to date with the texts in the sources. The languages are those of
+# BRISKO_LANGUAGES (the top CMakeLists.txt).
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
-set(BRISKO_TRANSLATIONS
-    ${PROJECT_SOURCE_DIR}/ui/translations/brisko_de.ts
-    ${PROJECT_SOURCE_DIR}/ui/translations/brisko_fr.ts)
+set(BRISKO_TRANSLATIONS ${BRISKO_LANGUAGES})
+list(TRANSFORM BRISKO_TRANSLATIONS PREPEND ${PROJECT_SOURCE_DIR}/ui/translations/brisko_)
+list(TRANSFORM BRISKO_TRANSLATIONS APPEND .ts)
 set_property(GLOBAL PROPERTY BRISKO_TRANSLATIONS ${BRISKO_TRANSLATIONS})
 
 file(GLOB_RECURSE BRISKO_TRANSLATED_SOURCES CONFIGURE_DEPENDS
