@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace brisko::help {
@@ -121,12 +123,80 @@ void AppendAttributes(std::string& out, std::string_view attributes) {
         out += quote;
 }
 
+// One attribute as written, from its name to the end of its value.
+struct Attribute {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string name; // in lower case
+};
+
+std::vector<Attribute> ReadAttributes(std::string_view attributes) {
+    std::vector<Attribute> read;
+    std::size_t i = 0;
+    while (i < attributes.size()) {
+        while (i < attributes.size() && IsSpace(attributes[i]))
+            ++i;
+        if (i == attributes.size())
+            break;
+        Attribute attribute;
+        attribute.begin = i;
+        while (i < attributes.size() && !IsSpace(attributes[i]) && attributes[i] != '=')
+            attribute.name += ToLower(attributes[i++]);
+        std::size_t j = i;
+        while (j < attributes.size() && IsSpace(attributes[j]))
+            ++j;
+        if (j < attributes.size() && attributes[j] == '=') {
+            i = j + 1;
+            while (i < attributes.size() && IsSpace(attributes[i]))
+                ++i;
+            if (i < attributes.size() && (attributes[i] == '"' || attributes[i] == '\'')) {
+                const std::size_t close = attributes.find(attributes[i], i + 1);
+                i = close == std::string_view::npos ? attributes.size() : close + 1;
+            } else {
+                while (i < attributes.size() && !IsSpace(attributes[i]))
+                    ++i;
+            }
+        }
+        attribute.end = i;
+        read.push_back(std::move(attribute));
+    }
+    return read;
+}
+
+// An image's attributes without a width given alone or a height given
+// alone. Qt's layout scales a lone dimension by the picture's proportions,
+// and for a picture that cannot be loaded (missing, or not a picture) that
+// scaling can keep the layout of the whole topic from ever finishing. Both
+// dimensions, or neither, are laid out as written.
+std::string ImageAttributes(std::string_view attributes) {
+    const std::vector<Attribute> read = ReadAttributes(attributes);
+    const auto given = [&read](std::string_view name) {
+        return std::ranges::any_of(read, [name](const Attribute& a) { return a.name == name; });
+    };
+    const bool width = given("width");
+    const bool height = given("height");
+    if (width == height)
+        return std::string(attributes);
+    std::string kept;
+    std::size_t from = 0;
+    for (const Attribute& attribute : read) {
+        if (attribute.name == "width" || attribute.name == "height") {
+            kept.append(attributes.substr(from, attribute.begin - from));
+            from = attribute.end;
+        }
+    }
+    kept.append(attributes.substr(from));
+    return kept;
+}
+
 void AppendOpenTag(std::string& out, const Tag& tag) {
     out += '<';
     out += tag.name;
-    if (!tag.attributes.empty() && !IsSpace(tag.attributes.front()))
+    const std::string image = tag.name == "img" ? ImageAttributes(tag.attributes) : std::string();
+    const std::string_view attributes = tag.name == "img" ? std::string_view(image) : tag.attributes;
+    if (!attributes.empty() && !IsSpace(attributes.front()))
         out += ' ';
-    AppendAttributes(out, tag.attributes);
+    AppendAttributes(out, attributes);
     out += '>';
 }
 

@@ -10,6 +10,10 @@
 // the tag that closes it; the text inside stays, a block's text set apart
 // from its neighbours' by a space.
 //
+// A picture given a width without a height, or a height without a width,
+// loses that lone dimension: for a picture that cannot be loaded, Qt's
+// layout can loop without end on it.
+//
 // The rewrite reads tags the way the help window's HTML parser does: a close
 // tag closes the nearest open element of its name and every element opened
 // after it, and is ignored when none is open. A "<" that starts no tag is
