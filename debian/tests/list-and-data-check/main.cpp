@@ -67,13 +67,14 @@ int main(int argc, char* argv[]) {
     for (const brisko::ListRow& row : list.rows) {
         const double value = std::stod(row[brisko::ValueField]);
         const double expected = std::stod(row[brisko::ResultField]);
-        const double result =
-            converter.ConvertValue(value, row[brisko::UnitFromField], row[brisko::UnitToField], row[brisko::CategoryField]);
-        std::printf("%s: %s %s = %.10g %s\n", row[brisko::NumberField].c_str(), row[brisko::ValueField].c_str(),
-                    row[brisko::UnitFromField].c_str(), result, row[brisko::UnitToField].c_str());
+        const double result = converter.ConvertValue(value, row[brisko::UnitFromField],
+                                                     row[brisko::UnitToField], row[brisko::CategoryField]);
+        std::printf("%s: %s %s = %.10g %s\n", row[brisko::NumberField].c_str(),
+                    row[brisko::ValueField].c_str(), row[brisko::UnitFromField].c_str(), result,
+                    row[brisko::UnitToField].c_str());
         if (std::fabs(result - expected) > 1e-9 * std::fmax(1.0, std::fabs(expected)))
-            Fail("row " + row[brisko::NumberField] + " converts to " + std::to_string(result) + ", the file says " +
-                 row[brisko::ResultField]);
+            Fail("row " + row[brisko::NumberField] + " converts to " + std::to_string(result) +
+                 ", the file says " + row[brisko::ResultField]);
     }
     return g_failures == 0 ? 0 : 1;
 }
