@@ -35,6 +35,12 @@ protected:
         layout->addWidget(before);
         layout->addWidget(box);
         window.show();
+        Activate();
+    }
+
+    // The window active and the text box before the combo box focused, as
+    // a popup closing may leave neither.
+    void Activate() {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         Focus(before);
@@ -209,6 +215,7 @@ TEST_F(SortedComboBoxTest, EveryWayOfPastingIsRefused) {
     Fill({QStringLiteral("Length"), QStringLiteral("Temperature")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Activate();
         QClipboard* clipboard = QApplication::clipboard();
         clipboard->setText(QStringLiteral("xyz"));
         if (clipboard->supportsSelection())
@@ -219,7 +226,6 @@ TEST_F(SortedComboBoxTest, EveryWayOfPastingIsRefused) {
         c.paste();
         EXPECT_EQ(box->Text(), QStringLiteral("Temperature"));
         EXPECT_FALSE(box->lineEdit()->acceptDrops()) << "nor can text be dropped in";
-        Focus(before);
     }
 }
 
