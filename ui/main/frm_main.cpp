@@ -148,13 +148,6 @@ void frmMain::CreateControls() {
     lvwResults = new ResultsView(m_client);
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
     lvwResults->setAccessibleName(QCoreApplication::translate("frmMain", "Results"));
-    lvwResults->setRootIsDecorated(false);
-    lvwResults->setUniformRowHeights(true);
-    lvwResults->setAllColumnsShowFocus(true);
-    lvwResults->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwResults->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwResults->setItemsExpandable(false);
 
     cmdMoveUp = new QPushButton(m_client);
     cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
