@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -148,13 +149,6 @@ void frmMain::CreateControls() {
     lvwResults = new ResultsView(m_client);
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
     lvwResults->setAccessibleName(QCoreApplication::translate("frmMain", "Results"));
-    lvwResults->setRootIsDecorated(false);
-    lvwResults->setUniformRowHeights(true);
-    lvwResults->setAllColumnsShowFocus(true);
-    lvwResults->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwResults->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwResults->setItemsExpandable(false);
 
     cmdMoveUp = new QPushButton(m_client);
     cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
@@ -226,18 +220,9 @@ void frmMain::WireCommands() {
 }
 
 void frmMain::WireListCommands() {
-    ListDocument document{[this]() -> const std::vector<ResultsModel::Row>& { return m_list->Rows(); },
-                          [this](std::vector<ResultsModel::Row> rows) {
-                              m_list->Clear();
-                              m_list->AppendRows(std::move(rows));
-                          },
-                          [this] { return m_list->ListChanged(); },
-                          [this](bool blnChanged) { m_list->SetListChanged(blnChanged); },
-                          [this] { UpdateCaption(); },
-                          [this] {
-                              RefreshRecentFiles();
-                          }};
-    m_listCommands = std::make_unique<ListCommands>(m_preferences, std::move(document), this);
+    ListFileDisplay display{.UpdateCaption = std::bind_front(&frmMain::UpdateCaption, this),
+                            .RefreshRecentFiles = std::bind_front(&frmMain::RefreshRecentFiles, this)};
+    m_listCommands = std::make_unique<ListCommands>(m_preferences, *m_list, std::move(display), this);
 
     connect(m_menu.mnuFileNew, &QAction::triggered, this, &frmMain::NewList);
     connect(m_menu.mnuFileOpen, &QAction::triggered, this, [this] { OpenList(std::string()); });
