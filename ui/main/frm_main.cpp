@@ -31,6 +31,7 @@
 #include "ui/list/results_model.h"
 #include "ui/list/results_view.h"
 #include "ui/main/conversion_panel.h"
+#include "ui/main/image_keys.h"
 #include "ui/main/pane_arranger.h"
 #include "ui/main/pane_layout.h"
 #include "ui/options/frm_options.h"
@@ -52,8 +53,6 @@ const QString kSplitterName = QStringLiteral("imaHorizSizeBar1");
 constexpr double kToolbarHeight = 420;
 constexpr double kDesignClientWidth = 9270;
 constexpr double kDesignClientHeight = 6330;
-
-const char* const kImageKeys[] = {"New", "Open", "Save", "Print", "Preview", "NoDrop", "DragItem"};
 
 int32_t WholeTwips(double twips) { return static_cast<int32_t>(RoundTwips(twips)); }
 
@@ -258,13 +257,13 @@ void frmMain::WireListCommands() {
 
 void frmMain::ButtonClick(const QAction* button) {
     const QString key = button->data().toString();
-    if (key == QLatin1String("New"))
+    if (key == image_key::kNew)
         NewList();
-    else if (key == QLatin1String("Open"))
+    else if (key == image_key::kOpen)
         OpenList(std::string());
-    else if (key == QLatin1String("Save"))
+    else if (key == image_key::kSave)
         SaveList(m_preferences.DataFile(), false);
-    else if (key == QLatin1String("Print"))
+    else if (key == image_key::kPrint)
         PrintList();
 }
 
@@ -323,15 +322,15 @@ void frmMain::Load() {
 void frmMain::ClearFields() { m_panel->ClearFields(); }
 
 void frmMain::SetupToolbar() {
-    for (const char* key : kImageKeys) {
-        QIcon image(QStringLiteral(":/brisko/toolbar/") + QLatin1String(key) + QStringLiteral(".png"));
+    for (const QLatin1String key : kImageKeys) {
+        QIcon image(QStringLiteral(":/brisko/toolbar/") + key + QStringLiteral(".png"));
         if (!image.isNull())
-            ImageList1.insert(QLatin1String(key), image);
+            ImageList1.insert(key, image);
     }
     // A button whose picture is missing keeps its text instead.
     for (QAction* button : ToolbarKeys.All())
         button->setIcon(ImageList1.value(button->data().toString()));
-    m_menu.mnuFilePrintPreview->setIcon(ImageList1.value(QStringLiteral("Preview")));
+    m_menu.mnuFilePrintPreview->setIcon(ImageList1.value(image_key::kPreview));
 }
 
 void frmMain::SetupResultColumns() {
@@ -340,8 +339,8 @@ void frmMain::SetupResultColumns() {
         widths[column] = m_preferences.ColWidth(static_cast<uint8_t>(column));
     m_list->SetupResultColumns(widths);
     const QSize pictureSize(32, 32);
-    m_list->SetDragPictures(ImageList1.value(QStringLiteral("DragItem")).pixmap(pictureSize),
-                            ImageList1.value(QStringLiteral("NoDrop")).pixmap(pictureSize));
+    m_list->SetDragPictures(ImageList1.value(image_key::kDragItem).pixmap(pictureSize),
+                            ImageList1.value(image_key::kNoDrop).pixmap(pictureSize));
 }
 
 void frmMain::RefreshRecentFiles() {
