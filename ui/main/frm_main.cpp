@@ -26,7 +26,6 @@
 #include "ui/list/list_commands.h"
 #include "ui/list/list_export.h"
 #include "ui/list/list_printer.h"
-#include "ui/list/quick_list_panel.h"
 #include "ui/list/results_list.h"
 #include "ui/list/results_model.h"
 #include "ui/list/results_view.h"
@@ -44,6 +43,7 @@
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_placement.h"
+#include "ui/quick_list/quick_list_panel.h"
 #include "ui/resources/resources.h"
 
 namespace brisko::ui {
@@ -127,22 +127,18 @@ void frmMain::CreateControls() {
         QCoreApplication::translate("frmMain", "Scroll the conversion panel up and down"));
 
     m_panel = new ConversionPanel(fraData, m_preferences, m_converter);
-    const QuickListControls quickListControls{.fraQuickChart = m_panel->fraQuickChart,
-                                              .cboCategory = m_panel->cboCategory,
-                                              .cboUnitFrom = m_panel->cboUnitFrom,
-                                              .cboUnitTo = m_panel->cboUnitTo,
-                                              .txtStartValue = m_panel->txtStartValue,
-                                              .txtIncrement = m_panel->txtIncrement,
-                                              .txtEndValue = m_panel->txtEndValue,
-                                              .txtCount = m_panel->txtCount,
-                                              .cmdFillList = m_panel->cmdFillList,
-                                              .UpdateResult = [panel = m_panel] {
-                                                  panel->UpdateResult();
-                                              }};
-    m_quickList = new QuickListPanel(quickListControls, m_preferences, m_converter,
+    QuickListSelection selection{.cboCategory = m_panel->cboCategory,
+                                 .cboUnitFrom = m_panel->cboUnitFrom,
+                                 .cboUnitTo = m_panel->cboUnitTo,
+                                 .UpdateResult = [panel = m_panel] {
+                                     panel->UpdateResult();
+                                 }};
+    m_quickList = new QuickListPanel(fraData, std::move(selection), m_preferences, m_converter,
                                      [this](const QString& strValue, const QString& strResult) {
                                          return AddListEntry(strValue, strResult);
                                      });
+    // Tab runs on from "Add to List" into the Quick List's frame below it.
+    QWidget::setTabOrder(m_panel->cmdAddToList, m_quickList->txtStartValue);
 
     lvwResults = new ResultsView(m_client);
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
@@ -181,7 +177,7 @@ void frmMain::CreateControls() {
     // desktop's.
     m_client->setFont(FontFittingCaptions(m_client->font(), fraData->findChildren<QWidget*>()));
 
-    QWidget::setTabOrder(m_panel->cmdFillList, lvwResults);
+    QWidget::setTabOrder(m_quickList->cmdFillList, lvwResults);
     QWidget::setTabOrder(lvwResults, cmdMoveUp);
     QWidget::setTabOrder(cmdMoveUp, cmdMoveDown);
 
@@ -220,8 +216,6 @@ void frmMain::WireCommands() {
     });
 
     WireListCommands();
-    m_panel->cmdFillList->setToolTip(
-        QCoreApplication::translate("frmMain", "Fills the list with a range of conversions"));
 }
 
 void frmMain::WireListCommands() {
@@ -278,12 +272,13 @@ void frmMain::RegisterDropTargets() {
     });
 
     const ConversionPanel& p = *m_panel;
+    const QuickListPanel& q = *m_quickList;
     const QList<QWidget*> targets = {
         Toolbar1,       cmdMoveUp,       cmdMoveDown,     lvwResults,    fraView,       fraData,
-        p.fraUnits,     p.fraParameters, p.fraQuickChart, p.cboCategory, p.cboUnitFrom, p.cboUnitTo,
+        p.fraUnits,     p.fraParameters, q.fraQuickChart, p.cboCategory, p.cboUnitFrom, p.cboUnitTo,
         p.txtFactor,    p.lblUnitFrom,   p.txtValue,      p.txtResult,   p.lblValue,    p.lblResult,
-        p.cmdAddToList, p.txtStartValue, p.txtIncrement,  p.txtEndValue, p.txtCount,    p.lblStartValue,
-        p.lblIncrement, p.lblEndValue,   p.lblCount,      p.cmdFillList};
+        p.cmdAddToList, q.txtStartValue, q.txtIncrement,  q.txtEndValue, q.txtCount,    q.lblStartValue,
+        q.lblIncrement, q.lblEndValue,   q.lblCount,      q.cmdFillList};
     for (QWidget* target : targets) {
         OnDragDrop(target, [this, target, isSplitter](QWidget* source, QPoint position) {
             if (isSplitter(source))
@@ -319,7 +314,10 @@ void frmMain::Load() {
     m_panel->cboCategory->setFocus();
 }
 
-void frmMain::ClearFields() { m_panel->ClearFields(); }
+void frmMain::ClearFields() {
+    m_panel->ClearFields();
+    m_quickList->ClearFields();
+}
 
 void frmMain::SetupToolbar() {
     for (const QLatin1String key : kImageKeys) {

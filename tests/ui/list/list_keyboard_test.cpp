@@ -82,7 +82,7 @@ TEST_F(ResultsListTest, TabbingIntoTheListSelectsItsCurrentRow) {
                 List().Model().index(c.current, 0),
                 c.selected ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
                            : QItemSelectionModel::NoUpdate);
-        Focus(Panel().cmdFillList);
+        Focus(QuickList().cmdFillList);
         Key(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), window->lvwResults);
         EXPECT_EQ(List().SelectedRow(), std::max(c.current, 0));

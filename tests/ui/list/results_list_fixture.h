@@ -31,11 +31,11 @@ protected:
 
     // Fills the Quick List boxes by typing and clicks "Fill List".
     void FillList(const QString& start, const QString& increment, const QString& end, const QString& count) {
-        TypeInto(Panel().txtStartValue, start);
-        TypeInto(Panel().txtIncrement, increment);
-        TypeInto(Panel().txtEndValue, end);
-        TypeInto(Panel().txtCount, count);
-        QTest::mouseClick(Panel().cmdFillList, Qt::LeftButton);
+        TypeInto(QuickList().txtStartValue, start);
+        TypeInto(QuickList().txtIncrement, increment);
+        TypeInto(QuickList().txtEndValue, end);
+        TypeInto(QuickList().txtCount, count);
+        QTest::mouseClick(QuickList().cmdFillList, Qt::LeftButton);
     }
 
     // Rows 1 to n of feet converted to meters, values 1 to n.

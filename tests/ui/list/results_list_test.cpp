@@ -98,13 +98,13 @@ TEST_F(ResultsListTest, FillListRefusesInOrder) {
     FillList(QStringLiteral("2"), QStringLiteral("1"), QString(), QString());
     ASSERT_EQ(MessageTexts(),
               QStringList{QStringLiteral("You must enter either an End Value or a Maximum Count.")});
-    EXPECT_EQ(QApplication::focusWidget(), Panel().txtEndValue);
+    EXPECT_EQ(QApplication::focusWidget(), QuickList().txtEndValue);
     EXPECT_EQ(messages.back().icon, MessageIcon::Information);
 
     messages.clear();
     FillList(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1.5"), QString());
     ASSERT_EQ(MessageTexts(), QStringList{QStringLiteral("End Value must be greater than Start Value.")});
-    EXPECT_EQ(QApplication::focusWidget(), Panel().txtEndValue);
+    EXPECT_EQ(QApplication::focusWidget(), QuickList().txtEndValue);
     EXPECT_EQ(List().RowCount(), 0);
 
     messages.clear();
@@ -112,7 +112,7 @@ TEST_F(ResultsListTest, FillListRefusesInOrder) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Values(), Texts({"2.000", "2.500", "3.000"})) << "values formatted with DecPlacesValue";
     EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.610", "0.762", "0.914"}));
-    EXPECT_EQ(Panel().txtEndValue->text(), QStringLiteral("3")) << "Fill List changes none of its boxes";
+    EXPECT_EQ(QuickList().txtEndValue->text(), QStringLiteral("3")) << "Fill List changes none of its boxes";
 
     // Rows go on from those already in the list.
     FillList(QStringLiteral("7"), QStringLiteral("1"), QString(), QStringLiteral("1"));
@@ -172,13 +172,14 @@ TEST_F(ResultsListTest, LeavingAQuickListBox) {
         const char* textAfter;
     };
     const Case cases[] = {
-        {Panel().txtStartValue, "1/2", "You must enter an numeric value.\r", "1/2"},
-        {Panel().txtIncrement, "x", "You must enter an numeric value.\r", "x"},
-        {Panel().txtEndValue, "1,5", "You must enter an numeric value, or leave this field blank.\r", "1,5"},
-        {Panel().txtCount, "ten", "You must enter an integer, or leave this field blank.", "ten"},
-        {Panel().txtCount, "2.7", "", "2"},
-        {Panel().txtCount, "-2.5", "", "-3"},
-        {Panel().txtCount, "", "", ""},
+        {QuickList().txtStartValue, "1/2", "You must enter an numeric value.\r", "1/2"},
+        {QuickList().txtIncrement, "x", "You must enter an numeric value.\r", "x"},
+        {QuickList().txtEndValue, "1,5", "You must enter an numeric value, or leave this field blank.\r",
+         "1,5"},
+        {QuickList().txtCount, "ten", "You must enter an integer, or leave this field blank.", "ten"},
+        {QuickList().txtCount, "2.7", "", "2"},
+        {QuickList().txtCount, "-2.5", "", "-3"},
+        {QuickList().txtCount, "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

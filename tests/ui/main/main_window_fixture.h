@@ -35,6 +35,7 @@
 #include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
+#include "ui/quick_list/quick_list_panel.h"
 
 QT_BEGIN_NAMESPACE
 // Failures show texts as text.
@@ -92,6 +93,7 @@ protected:
     }
 
     ConversionPanel& Panel() { return window->Panel(); }
+    QuickListPanel& QuickList() { return window->QuickList(); }
 
     // Types into whatever has the focus.
     static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
