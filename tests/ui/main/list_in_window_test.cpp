@@ -42,11 +42,11 @@ protected:
 
     // Fills the Quick List boxes by typing and clicks "Fill List".
     void FillList(const QString& start, const QString& increment, const QString& end, const QString& count) {
-        TypeInto(Panel().txtStartValue, start);
-        TypeInto(Panel().txtIncrement, increment);
-        TypeInto(Panel().txtEndValue, end);
-        TypeInto(Panel().txtCount, count);
-        QTest::mouseClick(Panel().cmdFillList, Qt::LeftButton);
+        TypeInto(QuickList().txtStartValue, start);
+        TypeInto(QuickList().txtIncrement, increment);
+        TypeInto(QuickList().txtEndValue, end);
+        TypeInto(QuickList().txtCount, count);
+        QTest::mouseClick(QuickList().cmdFillList, Qt::LeftButton);
     }
 
     // Rows 1 to n of feet converted to meters, values 1 to n.
@@ -77,13 +77,13 @@ TEST_F(ListInWindowTest, FillListRefusesInOrder) {
     FillList(QStringLiteral("2"), QStringLiteral("1"), QString(), QString());
     ASSERT_EQ(MessageTexts(),
               QStringList{QStringLiteral("You must enter either an End Value or a Maximum Count.")});
-    EXPECT_EQ(QApplication::focusWidget(), Panel().txtEndValue);
+    EXPECT_EQ(QApplication::focusWidget(), QuickList().txtEndValue);
     EXPECT_EQ(messages.back().icon, MessageIcon::Information);
 
     messages.clear();
     FillList(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1.5"), QString());
     ASSERT_EQ(MessageTexts(), QStringList{QStringLiteral("End Value must be greater than Start Value.")});
-    EXPECT_EQ(QApplication::focusWidget(), Panel().txtEndValue);
+    EXPECT_EQ(QApplication::focusWidget(), QuickList().txtEndValue);
     EXPECT_EQ(List().RowCount(), 0);
 
     messages.clear();
@@ -91,7 +91,7 @@ TEST_F(ListInWindowTest, FillListRefusesInOrder) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Values(), Texts({"2.000", "2.500", "3.000"})) << "values formatted with DecPlacesValue";
     EXPECT_EQ(Column(ResultsModel::ResultColumn), Texts({"0.610", "0.762", "0.914"}));
-    EXPECT_EQ(Panel().txtEndValue->text(), QStringLiteral("3")) << "Fill List changes none of its boxes";
+    EXPECT_EQ(QuickList().txtEndValue->text(), QStringLiteral("3")) << "Fill List changes none of its boxes";
 
     // Rows go on from those already in the list.
     FillList(QStringLiteral("7"), QStringLiteral("1"), QString(), QStringLiteral("1"));
@@ -151,13 +151,13 @@ TEST_F(ListInWindowTest, LeavingAQuickListBox) {
         const char* textAfter;
     };
     const Case cases[] = {
-        {Panel().txtStartValue, "1/2", "You must enter an numeric value.\r", "1/2"},
-        {Panel().txtIncrement, "x", "You must enter an numeric value.\r", "x"},
-        {Panel().txtEndValue, "1,5", "You must enter an numeric value, or leave this field blank.\r", "1,5"},
-        {Panel().txtCount, "ten", "You must enter an integer, or leave this field blank.", "ten"},
-        {Panel().txtCount, "2.7", "", "2"},
-        {Panel().txtCount, "-2.5", "", "-3"},
-        {Panel().txtCount, "", "", ""},
+        {QuickList().txtStartValue, "1/2", "You must enter an numeric value.\r", "1/2"},
+        {QuickList().txtIncrement, "x", "You must enter an numeric value.\r", "x"},
+        {QuickList().txtEndValue, "1,5", "You must enter an numeric value, or leave this field blank.\r", "1,5"},
+        {QuickList().txtCount, "ten", "You must enter an integer, or leave this field blank.", "ten"},
+        {QuickList().txtCount, "2.7", "", "2"},
+        {QuickList().txtCount, "-2.5", "", "-3"},
+        {QuickList().txtCount, "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

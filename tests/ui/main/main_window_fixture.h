@@ -28,6 +28,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/sorted_combo_box.h"
+#include "ui/quick_list/quick_list_panel.h"
 
 namespace brisko::ui::testing {
 
@@ -76,6 +77,7 @@ protected:
     }
 
     ConversionPanel& Panel() { return window->Panel(); }
+    QuickListPanel& QuickList() { return window->QuickList(); }
 
     // Picks category, units and value by typing, as a user would.
     void Choose(const QString& category, const QString& from, const QString& to) {
