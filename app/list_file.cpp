@@ -172,14 +172,6 @@ int CollectRows(ListFileBytes& bytes, RowCollector& collector) {
 
 } // namespace
 
-std::string ListReadFailureText(const std::string& strFile, const FileProblem& problem) {
-    return "Unable to read the list file " + strFile + ".\r" + FileProblemText(problem);
-}
-
-std::string ListSaveFailureText(const std::string& strFile, const FileProblem& problem) {
-    return "Unable to save the list to " + strFile + ".\r" + FileProblemText(problem);
-}
-
 bool ParseListLine(std::string_view line, ListRow& row) {
     ListFields fields;
     if (!SplitListLine(line, fields))
