@@ -8,7 +8,9 @@
 //
 // The program fills one UnitConverter from its data file at start, lists the
 // categories and their units from it, converts with ConvertValue, and writes
-// numbers and conversion rules for the user with FormatValue and ConvertDesc.
+// numbers and conversion rules for the user with FormatValue and ConvertDesc;
+// a caller that words a rule itself reads the record behind it through
+// FindConversion.
 // Category names are keys and ignore the letter case of A-Z; a set keeps the
 // name exactly as first added.
 //
@@ -56,6 +58,15 @@ public:
     // (std::bad_alloc), everything stored stays whole and usable.
     void Add(const std::string& strUnit1, const std::string& strUnit2, const std::string& strCategory,
              double dblConversionFactor, double dblConversionOffset = 0.0, bool blnOffsetFirst = false);
+
+    // The record stored for converting strUnit1 to strUnit2 in strCategory,
+    // found as the set's Exists and ConvertValue find it (keys ignore letter
+    // case), or nullptr when the category or the pair is not stored; two equal
+    // units have no record (ConvertDesc words that case itself). The stored
+    // record itself is shared, never a copy, so a caller that words the rule
+    // its own way reads the same factor, offset and order as ConvertDesc.
+    std::shared_ptr<UnitConversion> FindConversion(std::string_view strUnit1, std::string_view strUnit2,
+                                                   std::string_view strCategory) const;
 
     // The rule for converting strUnit1 to strUnit2 in words, numbers formatted
     // with FormatValue: "multiply by 1.80000 then add 32.000". "multiply by 1"
