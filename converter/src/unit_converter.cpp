@@ -2,10 +2,20 @@
 
 #include <cmath>
 
+#include "folded_key.h"
 #include "format_value.h"
 #include "record_store.h"
 
 namespace fwl {
+
+std::size_t UnitConverter::CategoryHash::operator()(std::string_view strCategory) const {
+    return detail::FoldedKeyHash{}(strCategory);
+}
+
+bool UnitConverter::CategoryEqual::operator()(std::string_view strCategory1,
+                                              std::string_view strCategory2) const {
+    return detail::EqualsIgnoringCase(strCategory1, strCategory2);
+}
 
 UnitConversions* UnitConverter::Find(std::string_view strCategory) const {
     const auto it = m_keys.find(strCategory);

@@ -23,6 +23,7 @@
 // decimal text round away from zero: 0.125 with 2 decimals gives 0.13, 2.5
 // with none gives 3, and 1.005 gives 1.01, as the user typed it.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,7 +32,6 @@
 #include <vector>
 
 #include <fwl/conversion_errors.h>
-#include <fwl/folded_key.h>
 #include <fwl/number_text.h>
 #include <fwl/unit_conversion.h>
 #include <fwl/unit_conversions.h>
@@ -109,11 +109,25 @@ public:
     std::string SupportedUnits(std::string_view strCategory) const;
 
 private:
+    // Category keys ignore the letter case of A-Z: a key is stored folded and
+    // looked up with the name as given; the calls live in the library. Neither
+    // is noexcept, so the map keeps each key's hash in its node. Programs
+    // built against this header free those nodes in their own code (the
+    // inline moves and destructor), so the node's layout must not change.
+    struct FWLUNITCONVERTER_NO_EXPORT CategoryHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view strCategory) const;
+    };
+    struct FWLUNITCONVERTER_NO_EXPORT CategoryEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view strCategory1, std::string_view strCategory2) const;
+    };
+
     UnitConversions* Find(std::string_view strCategory) const;
 
     Sets m_sets;
     // Folded category name -> index into m_sets.
-    std::unordered_map<std::string, std::size_t, detail::FoldedKeyHash, detail::FoldedKeyEqual> m_keys;
+    std::unordered_map<std::string, std::size_t, CategoryHash, CategoryEqual> m_keys;
 };
 
 } // namespace fwl
