@@ -29,17 +29,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-std::string HelpText() {
-    return std::string("Usage: brisko [FILE]\n"
-                       "Convert values between units of measure and collect the results in a list.\n"
-                       "\n"
-                       "  FILE       a list file (.bsk) to open when the window shows\n"
-                       "  --help     show this text and exit\n"
-                       "  --version  show the version and exit\n");
-}
-
 std::string VersionText() { return std::string(kAppTitle) + " " + kAppVersionText + "\n"; }
-
-std::string UsageText() { return "Usage: brisko [--help | --version | FILE]\n"; }
 
 } // namespace brisko

@@ -26,12 +26,10 @@ struct CommandLine {
 // whose name starts with "-" can still be opened.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The texts to print, each ending with a line break. Usage is one line.
-// Help and usage are their English form: the program prints them in the
-// interface language, and its tests hold the two to the same words.
-std::string HelpText();
+// The version to print, with its line break; it reads the same in every
+// language. The help and the usage line are the program's to word, in the
+// interface's language.
 std::string VersionText();
-std::string UsageText();
 
 inline constexpr int kUsageExitCode = 2;
 

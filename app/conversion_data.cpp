@@ -2,7 +2,6 @@
 
 #include "app/conversion_data.h"
 
-#include "app/app_info.h"
 #include "app/path_functions.h"
 #include "app/text_encoding.h"
 #include "app/text_stream.h"
@@ -130,21 +129,6 @@ bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConve
         DiscardLoaded(objConverter, objPreferences, strVersionBefore);
         return false;
     }
-}
-
-std::string DataFileWarningText(const std::string& strFile) {
-    std::string text = "Unable to read " + strFile + ".";
-    text += '\r';
-    text += "It is either missing, empty, or corrupt.";
-    text += '\r';
-    text += "If it is lost or missing, you can download a new copy from: ";
-    text += '\r';
-    text += std::string(kDataDownloadAddress) + ", ";
-    text += '\r';
-    text += "or you can re-install the program to replace the missing file.";
-    text += '\r';
-    text += "See Help for more information.";
-    return text;
 }
 
 } // namespace brisko

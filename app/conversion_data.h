@@ -47,8 +47,4 @@ inline constexpr std::size_t kMaxDataLineBytes = 4096;
 bool LoadConversionData(const std::string& strFile, fwl::UnitConverter& objConverter,
                         Preferences& objPreferences);
 
-// The warning shown when LoadConversionData returns false: six lines joined
-// by a CR alone, naming the data file's full path and where to get a new copy.
-std::string DataFileWarningText(const std::string& strFile);
-
 } // namespace brisko

@@ -2,10 +2,8 @@
 
 // Why a file could not be read or replaced, as a code rather than words: the
 // core has no catalog of languages, so the windows put a problem into the
-// user's words. FileProblemText gives the English words, which are the
-// second line of the core's own messages.
+// user's words.
 
-#include <string>
 #include <sys/types.h>
 
 namespace brisko {
@@ -34,9 +32,5 @@ inline FileProblem SystemProblem(int error) { return {FileProblemKind::System, e
 // Why a path that is not a regular file cannot be read or replaced as one.
 // A folder is the system's own EISDIR.
 FileProblem NotARegularFileProblem(mode_t mode);
-
-// The English sentence, with its full stop: "Permission denied.", "Is a
-// named pipe.". A system error reads as the C library words it.
-std::string FileProblemText(const FileProblem& problem);
 
 } // namespace brisko

@@ -1,7 +1,5 @@
 #include "app/list_csv.h"
 
-#include <algorithm>
-
 namespace brisko {
 namespace {
 
@@ -84,12 +82,6 @@ std::optional<std::string> PlainNumberText(std::string_view text, const fwl::Reg
             plain += c;
     }
     return plain;
-}
-
-ListRow EnglishCsvHeading() {
-    ListRow heading;
-    std::copy(kCsvHeading.begin(), kCsvHeading.end(), heading.begin());
-    return heading;
 }
 
 std::string FormatListCsv(const std::vector<ListRow>& rows, const fwl::RegionalNumberSettings& settings,

@@ -22,7 +22,6 @@
 // change: the digits, the sign and the exponent stay as shown, so the number
 // is neither rounded nor reformatted. Every other cell is written as shown.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,10 +54,6 @@ CsvFileType RegionalCsvFileType(const fwl::RegionalNumberSettings& settings);
 // A stored file type (its number); nothing for any other number.
 std::optional<CsvFileType> CsvFileTypeFromNumber(int intNumber);
 
-// The heading record's column names, in list order.
-inline constexpr std::array<const char*, ListFieldCount> kCsvHeading{"No",        "Category", "Value",
-                                                                     "From unit", "Result",   "To unit"};
-
 // One field as it stands in a record: quoted when it must be.
 std::string CsvField(std::string_view text, char chrSeparator = ',');
 
@@ -71,13 +66,11 @@ std::string CsvRecord(const std::vector<std::string>& fields, char chrSeparator 
 std::optional<std::string> PlainNumberText(std::string_view text, const fwl::RegionalNumberSettings& settings,
                                            char chrDecimalSeparator = '.');
 
-// The heading record's column names in English.
-ListRow EnglishCsvHeading();
-
 // The heading record and one record per row, in list order; the Value and
 // Result cells in plain form where they are numeric text under settings.
-// The heading's names are the caller's, in the user's language.
+// The heading's names are the caller's, in the user's language, one for
+// each column in list order.
 std::string FormatListCsv(const std::vector<ListRow>& rows, const fwl::RegionalNumberSettings& settings,
-                          CsvFileType type, const ListRow& heading = EnglishCsvHeading());
+                          CsvFileType type, const ListRow& heading);
 
 } // namespace brisko

@@ -1,24 +1,21 @@
 // List files over plain POSIX calls rather than FWLTextStream: reading needs
-// an open that cannot wait and a look at the file's type, and the messages
-// need the system's own reason for a failure; saving replaces the file in one
-// step (atomic_file.h).
+// an open that cannot wait and a look at the file's type (regular_file.h),
+// and a failure must come back as the system's own reason; saving replaces
+// the file in one step (atomic_file.h).
 
 #include "app/list_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fcntl.h>
 #include <iterator>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/atomic_file.h"
 #include "app/file_descriptor.h"
 #include "app/line_reader.h"
 #include "app/list_file_bytes.h"
+#include "app/regular_file.h"
 #include "app/text_encoding.h"
 
 namespace brisko {
@@ -173,44 +170,7 @@ int CollectRows(ListFileBytes& bytes, RowCollector& collector) {
     return lines.Error();
 }
 
-// Opens a list file for reading: without waiting on a named pipe that has no
-// writer, and only when it is a regular file. The descriptor, or -1 with the
-// problem.
-int OpenListFile(const std::string& strFile, FileProblem& problem) {
-    int fd = -1;
-    do {
-        fd = ::open(strFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        problem = ReadProblem(errno);
-        return -1;
-    }
-    struct stat info {};
-    const bool measured = ::fstat(fd, &info) == 0;
-    if (!measured || !S_ISREG(info.st_mode)) {
-        problem = measured ? NotARegularFileProblem(info.st_mode) : ReadProblem(errno);
-        ::close(fd);
-        return -1;
-    }
-    // A regular file never blocks, but reads should not see EAGAIN either.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        problem = ReadProblem(errno);
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
-
-std::string ListReadFailureText(const std::string& strFile, const FileProblem& problem) {
-    return "Unable to read the list file " + strFile + ".\r" + FileProblemText(problem);
-}
-
-std::string ListSaveFailureText(const std::string& strFile, const FileProblem& problem) {
-    return "Unable to save the list to " + strFile + ".\r" + FileProblemText(problem);
-}
 
 bool ParseListLine(std::string_view line, ListRow& row) {
     ListFields fields;
@@ -262,9 +222,12 @@ bool RenumberRows(std::vector<ListRow>& rows) {
 
 ListReadResult ReadListFile(const std::string& strFile) {
     ListReadResult failed;
-    const int fd = OpenListFile(strFile, failed.problem);
-    if (fd < 0)
+    const int fd = OpenRegularFile(strFile, failed.problem);
+    if (fd < 0) {
+        if (failed.problem.kind == FileProblemKind::System)
+            failed.problem = ReadProblem(failed.problem.error);
         return failed;
+    }
     Descriptor file(fd);
 
     RowCollector collector;

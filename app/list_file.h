@@ -36,8 +36,7 @@
 // only then renamed over the target. A failure leaves the target as it was.
 //
 // No function here throws or shows anything: every failure comes back as
-// its problem, for the window to put into the user's words;
-// ListReadFailureText and ListSaveFailureText give the English message.
+// its problem, for the window to put into the user's words.
 
 #include <array>
 #include <cstddef>
@@ -121,11 +120,6 @@ struct ListWriteResult {
     bool blnOk = false;
     FileProblem problem; // why writing failed; none on success
 };
-
-// The English messages for a list file that could not be read or saved:
-// what failed, naming the file, then the reason on a line of its own.
-std::string ListReadFailureText(const std::string& strFile, const FileProblem& problem);
-std::string ListSaveFailureText(const std::string& strFile, const FileProblem& problem);
 
 // Replaces strFile with the rows (creating it when missing). A symbolic link
 // is followed, through a chain of links too: the file it points to is

@@ -5,6 +5,7 @@
 #include "app/text_stream.h"
 
 #include "app/path_functions.h"
+#include "app/regular_file.h"
 
 #include <array>
 #include <cerrno>
@@ -58,6 +59,28 @@ int32_t OpenError(int error, const std::string& strPath, bool blnReading) {
     default: // EACCES, EPERM, EISDIR, EROFS, ELOOP, ETXTBSY and the rest
         return FileError::PathFileAccessError;
     }
+}
+
+// Only a regular file is read: a folder cannot be, and a pipe or a device
+// (/dev/zero) could keep ReadLine waiting or reading for ever.
+int OpenForReading(const std::string& strFile) {
+    FileProblem problem;
+    const int fd = OpenRegularFile(strFile, problem);
+    if (fd < 0)
+        throw FileError(problem.kind == FileProblemKind::System ? OpenError(problem.error, strFile, true)
+                                                                : int32_t{FileError::PathFileAccessError},
+                        strFile);
+    return fd;
+}
+
+int OpenForWriting(const std::string& strFile) {
+    int fd = -1;
+    do {
+        fd = ::open(strFile.c_str(), O_CLOEXEC | O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw FileError(OpenError(errno, strFile, false), strFile);
+    return fd;
 }
 
 int32_t WriteError(int error) {
@@ -136,23 +159,7 @@ bool FWLTextStream::OpenTextFile(const std::string& strFile, int32_t intOpenMode
         throw FileError(FileError::FileAlreadyOpen, strFile);
 
     const bool reading = intOpenMode == 1;
-    // For reading, the open must not wait for a writer to a named pipe.
-    const int flags = O_CLOEXEC | (reading ? (O_RDONLY | O_NONBLOCK) : (O_WRONLY | O_CREAT | O_TRUNC));
-    int fd = -1;
-    do {
-        fd = ::open(strFile.c_str(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw FileError(OpenError(errno, strFile, reading), strFile);
-
-    // Only a regular file is read: a folder cannot be, and a pipe or a device
-    // (/dev/zero) could keep ReadLine waiting or reading for ever.
-    struct stat info {};
-    if (reading && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-                    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
-        ::close(fd);
-        throw FileError(FileError::PathFileAccessError, strFile);
-    }
+    const int fd = reading ? OpenForReading(strFile) : OpenForWriting(strFile);
 
     table.open[static_cast<std::size_t>(m_fileNumber)] = true;
     m_fd = fd;

@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include <fwl/folded_key.h>
+#include "folded_key.h"
 
 namespace fwl {
 class UnitConversion;

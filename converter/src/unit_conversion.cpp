@@ -5,8 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include <fwl/folded_key.h>
-
+#include "folded_key.h"
 #include "format_value.h"
 #include "record_store.h"
 

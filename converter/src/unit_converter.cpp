@@ -2,10 +2,20 @@
 
 #include <cmath>
 
+#include "folded_key.h"
 #include "format_value.h"
 #include "record_store.h"
 
 namespace fwl {
+
+std::size_t UnitConverter::CategoryHash::operator()(std::string_view strCategory) const {
+    return detail::FoldedKeyHash{}(strCategory);
+}
+
+bool UnitConverter::CategoryEqual::operator()(std::string_view strCategory1,
+                                              std::string_view strCategory2) const {
+    return detail::EqualsIgnoringCase(strCategory1, strCategory2);
+}
 
 UnitConversions* UnitConverter::Find(std::string_view strCategory) const {
     const auto it = m_keys.find(strCategory);
@@ -70,6 +80,18 @@ std::string UnitConverter::FormatValue(double dblValue, uint8_t bytDecPlaces, ui
                                CurrentRegionalNumberSettings());
 }
 
+std::shared_ptr<UnitConversion> UnitConverter::FindConversion(std::string_view strUnit1,
+                                                              std::string_view strUnit2,
+                                                              std::string_view strCategory) const {
+    const UnitConversions* set = Find(strCategory);
+    if (set == nullptr)
+        return nullptr;
+    const auto position = set->m_store->Find(strUnit1, strUnit2);
+    if (!position)
+        return nullptr;
+    return detail::RecordStore::Handle(set->m_store, *position);
+}
+
 std::string UnitConverter::ConvertDesc(std::string_view strUnit1, std::string_view strUnit2,
                                        std::string_view strCategory, uint8_t bytDecPlacesFactor,
                                        uint8_t bytDecPlacesOffset, uint8_t bytUseSciBig,
@@ -78,17 +100,14 @@ std::string UnitConverter::ConvertDesc(std::string_view strUnit1, std::string_vi
         return {};
     if (strUnit1 == strUnit2)
         return "multiply by 1";
-    const UnitConversions* set = Find(strCategory);
-    if (set == nullptr)
+    const std::shared_ptr<UnitConversion> record = FindConversion(strUnit1, strUnit2, strCategory);
+    if (!record)
         return {};
-    const auto position = set->m_store->Find(strUnit1, strUnit2);
-    if (!position)
-        return {};
-    const detail::StoredRecord& record = set->m_store->Record(*position);
+    const double offset = record->ConversionOffset();
     return detail::RuleText(
-        FormatValue(record.factor, bytDecPlacesFactor, bytUseSciBig, bytUseSciSmall),
-        FormatValue(std::fabs(record.offset), bytDecPlacesOffset, bytUseSciBig, bytUseSciSmall),
-        record.offset, record.offsetFirst != 0);
+        FormatValue(record->ConversionFactor(), bytDecPlacesFactor, bytUseSciBig, bytUseSciSmall),
+        FormatValue(std::fabs(offset), bytDecPlacesOffset, bytUseSciBig, bytUseSciSmall), offset,
+        record->OffsetFirst());
 }
 
 } // namespace fwl

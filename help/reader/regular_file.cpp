@@ -1,6 +1,5 @@
 #include "help/reader/regular_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,19 +7,21 @@
 #include <cerrno>
 
 #include "app/file_descriptor.h"
+#include "app/regular_file.h"
 
 namespace brisko::help {
 
 RegularFileStatus ReadRegularFile(const std::string& strPath, std::size_t largest, std::string& bytes) {
     bytes.clear();
-    const Descriptor file(::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileProblem problem;
+    const Descriptor file(OpenRegularFile(strPath, problem));
     if (file.Get() < 0)
-        return RegularFileStatus::Unreadable;
+        return problem.kind != FileProblemKind::System || problem.error == EISDIR
+                   ? RegularFileStatus::NotRegular
+                   : RegularFileStatus::Unreadable;
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0)
         return RegularFileStatus::Unreadable;
-    if (!S_ISREG(status.st_mode))
-        return RegularFileStatus::NotRegular;
     if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > largest)
         return RegularFileStatus::TooLarge;
     // The size is only a hint: the file may grow or shrink while it is read,

@@ -16,8 +16,9 @@ enum class RegularFileStatus {
     TooLarge,   // more than the caller's bound
 };
 
-// Reads strPath into bytes. The file is opened without blocking, so that a
-// FIFO without a writer does not hang, and its type is checked before any
+// Reads strPath into bytes. The file is opened as the core opens any file
+// that must be regular (app/regular_file.h): without blocking, so that a
+// FIFO without a writer does not hang, and with its type checked before any
 // byte is read.
 RegularFileStatus ReadRegularFile(const std::string& strPath, std::size_t largest, std::string& bytes);
 

@@ -42,13 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"a.bsk", "--help"}, CommandAction::Usage, ""},
                       CommandLineCase{{"--help", "--version"}, CommandAction::Usage, ""}));
 
-TEST(CommandLineTexts, UsageIsOneLineAndVersionNamesTheProgram) {
-    const std::string usage = UsageText();
-    EXPECT_EQ(usage.find('\n'), usage.size() - 1);
-    EXPECT_EQ(VersionText(), "Brisko 1.0.0\n");
-    EXPECT_NE(HelpText().find("--version"), std::string::npos);
-    EXPECT_NE(HelpText().find("FILE"), std::string::npos);
-}
+TEST(CommandLineTexts, VersionNamesTheProgram) { EXPECT_EQ(VersionText(), "Brisko 1.0.0\n"); }
 
 } // namespace
 } // namespace brisko

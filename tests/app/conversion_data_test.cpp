@@ -1,7 +1,6 @@
 // LoadConversionData: version lines, the field rules, what is skipped, the
 // result flag, and files that cannot be read.
 
-#include "app/app_info.h"
 #include "app/conversion_data.h"
 
 #include "app_test_support.h"
@@ -401,18 +400,6 @@ TEST_F(ConversionDataTest, NumbersAreReadInTheFilesOwnFormUnderAnyRegionalSettin
         Check(converter, {"Length", "kilometer (km)", "millimeter (mm)", 1, 1e6});
         Check(converter, {"Temperature", "degree Celsius (C)", "kelvin (K)", 0, 273.15});
     }
-}
-
-TEST_F(ConversionDataTest, WarningTextNamesThePathInSixLines) {
-    const std::string text = DataFileWarningText("/opt/brisko/BriskoData.txt");
-    EXPECT_EQ(text, std::string("Unable to read /opt/brisko/BriskoData.txt.\r"
-                                "It is either missing, empty, or corrupt.\r"
-                                "If it is lost or missing, you can download a new copy from: \r") +
-                        kDataDownloadAddress +
-                        ", \r"
-                        "or you can re-install the program to replace the missing file.\r"
-                        "See Help for more information.");
-    EXPECT_EQ(text.find('\n'), std::string::npos);
 }
 
 } // namespace

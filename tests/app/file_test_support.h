@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,35 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/file_problem.h"
+
 namespace brisko::testing {
+
+// A file problem as a failing check shows it: the errno's name ("EACCES"),
+// or the kind of file refused.
+inline std::string ProblemName(const FileProblem& problem) {
+    switch (problem.kind) {
+    case FileProblemKind::None:
+        return "no problem";
+    case FileProblemKind::System: {
+        const char* name = ::strerrorname_np(problem.error);
+        return name != nullptr ? name : "errno " + std::to_string(problem.error);
+    }
+    case FileProblemKind::NoDataInTime:
+        return "no data in time";
+    case FileProblemKind::NamedPipe:
+        return "named pipe";
+    case FileProblemKind::Device:
+        return "device";
+    case FileProblemKind::Socket:
+        return "socket";
+    case FileProblemKind::NotRegular:
+        return "not regular";
+    case FileProblemKind::NotAListFile:
+        return "not a list file";
+    }
+    return "unknown kind";
+}
 
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -122,3 +151,10 @@ inline bool LimitAddressSpaceAbove(rlim_t extraBytes) {
 }
 
 } // namespace brisko::testing
+
+namespace brisko {
+
+// GoogleTest prints a FileProblem in a failed check through this.
+inline void PrintTo(const FileProblem& problem, std::ostream* out) { *out << testing::ProblemName(problem); }
+
+} // namespace brisko

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <fwl/number_text.h>
 
 #include "app/list_csv.h"
@@ -17,6 +15,9 @@ const fwl::RegionalNumberSettings kComma{",", "."};
 const fwl::RegionalNumberSettings kNoBreakSpace{",", "\xE2\x80\xAF"};
 const fwl::RegionalNumberSettings kSwiss{".", "\xE2\x80\x99"};
 const fwl::RegionalNumberSettings kPlain{".", ""};
+
+// The heading is the caller's, in the user's language; these are the English names.
+const ListRow kHeading{"No", "Category", "Value", "From unit", "Result", "To unit"};
 
 TEST(ListCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
     struct Case {
@@ -91,34 +92,29 @@ TEST(ListCsvTest, AListInEachFormUnderADecimalComma) {
         {"2", "Length", " 2", "\xC2\xB5m", "2,000E-06", "meter"},
         {"3", "Odd, \"quoted\"; too", "not a number", "a\r\nb", "", "1.234,5"},
     };
-    EXPECT_EQ(FormatListCsv(rows, kComma, CsvFileType::CommaSeparated),
+    EXPECT_EQ(FormatListCsv(rows, kComma, CsvFileType::CommaSeparated, kHeading),
               "No,Category,Value,From unit,Result,To unit\r\n"
               "1,Length,1234.5,foot,376.276,meter\r\n"
               "2,Length,2,\xC2\xB5m,2.000E-06,meter\r\n"
               "3,\"Odd, \"\"quoted\"\"; too\",not a number,\"a\r\nb\",,\"1.234,5\"\r\n")
         << "only Value and Result are read as numbers";
-    EXPECT_EQ(FormatListCsv(rows, kComma, CsvFileType::SemicolonDecimalComma),
+    EXPECT_EQ(FormatListCsv(rows, kComma, CsvFileType::SemicolonDecimalComma, kHeading),
               "No;Category;Value;From unit;Result;To unit\r\n"
               "1;Length;1234,5;foot;376,276;meter\r\n"
               "2;Length;2;\xC2\xB5m;2,000E-06;meter\r\n"
               "3;\"Odd, \"\"quoted\"\"; too\";not a number;\"a\r\nb\";;1.234,5\r\n")
         << "quoted for the semicolon, not for a comma";
-    EXPECT_EQ(FormatListCsv({}, kComma, CsvFileType::CommaSeparated),
+    EXPECT_EQ(FormatListCsv({}, kComma, CsvFileType::CommaSeparated, kHeading),
               "No,Category,Value,From unit,Result,To unit\r\n");
 }
 
 TEST(ListCsvTest, APointListWithADecimalComma) {
     const std::vector<ListRow> rows{{"1", "Temperature", "-40", "Celsius", "-4.000E+1", "Fahrenheit"},
                                     {"2", "Length", "1,234.5", "foot", "32.900", "meter"}};
-    EXPECT_EQ(FormatListCsv(rows, kPoint, CsvFileType::SemicolonDecimalComma),
+    EXPECT_EQ(FormatListCsv(rows, kPoint, CsvFileType::SemicolonDecimalComma, kHeading),
               "No;Category;Value;From unit;Result;To unit\r\n"
               "1;Temperature;-40;Celsius;-4,000E+1;Fahrenheit\r\n"
               "2;Length;1234,5;foot;32,900;meter\r\n");
-}
-
-TEST(ListCsvTest, EveryColumnHasAHeadingOfItsOwn) {
-    const std::set<std::string> names(kCsvHeading.begin(), kCsvHeading.end());
-    EXPECT_EQ(names.size(), kCsvHeading.size());
 }
 
 TEST(ListCsvTest, TheRegionPicksTheForm) {

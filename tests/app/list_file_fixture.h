@@ -1,11 +1,10 @@
 #pragma once
 
-// Rows, a scratch folder of lists and the reasons of failures, shared by the
-// list-file tests of reading and of saving.
+// Rows and a scratch folder of lists, shared by the list-file tests of
+// reading and of saving.
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,8 +16,6 @@
 namespace brisko::testing::list_file_testing {
 
 using Row = ListRow;
-
-inline std::string Reason(int error) { return std::strerror(error); }
 
 inline Row MakeRow(int number, const char* category, const char* value, const char* unitFrom,
                    const char* result, const char* unitTo) {

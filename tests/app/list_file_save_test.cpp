@@ -22,7 +22,6 @@ namespace {
 
 using list_file_testing::ListFileTest;
 using list_file_testing::ManyRows;
-using list_file_testing::Reason;
 using list_file_testing::Row;
 using list_file_testing::ThreeRows;
 
@@ -71,11 +70,10 @@ TEST_F(ListFileTest, FailedSavesKeepThePreviousFile) {
             if (c.sizeLimit != 0)
                 LimitFileSize(c.sizeLimit);
             const ListWriteResult result = WriteListFile(c.file, rows);
-            return result.blnOk ? std::string("saved ")
-                                : "failed " + ListSaveFailureText(c.file, result.problem);
+            return result.blnOk ? std::string("saved ") : "failed " + ProblemName(result.problem);
         };
         const std::string outcome = c.inChild ? RunInChild(save) : save();
-        EXPECT_EQ(outcome, "failed Unable to save the list to " + c.file + ".\r" + Reason(c.error) + ".");
+        EXPECT_EQ(outcome, "failed " + ProblemName(SystemProblem(c.error)));
         if (!c.before.empty()) {
             EXPECT_EQ(ReadBytes(c.file), c.before);
         }
@@ -168,21 +166,20 @@ TEST_F(ListFileTest, SaveWritesThroughLinksAndRefusesSpecialFiles) {
     struct Case {
         const char* name;
         std::string file;
-        std::string reason;
+        FileProblem problem;
     };
     const Case cases[] = {
-        {"named pipe", fifo, "Is a named pipe."},
-        {"link to a named pipe", Path("to-pipe.bsk"), "Is a named pipe."},
-        {"device", "/dev/null", "Is a device."},
-        {"link into a missing folder", Path("no-folder.bsk"), Reason(ENOENT) + "."},
-        {"links in a loop", Path("loop-a.bsk"), Reason(ELOOP) + "."},
+        {"named pipe", fifo, {FileProblemKind::NamedPipe}},
+        {"link to a named pipe", Path("to-pipe.bsk"), {FileProblemKind::NamedPipe}},
+        {"device", "/dev/null", {FileProblemKind::Device}},
+        {"link into a missing folder", Path("no-folder.bsk"), SystemProblem(ENOENT)},
+        {"links in a loop", Path("loop-a.bsk"), SystemProblem(ELOOP)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ListWriteResult result = WriteListFile(c.file, ThreeRows());
         EXPECT_FALSE(result.blnOk);
-        EXPECT_EQ(ListSaveFailureText(c.file, result.problem),
-                  "Unable to save the list to " + c.file + ".\r" + c.reason);
+        EXPECT_EQ(result.problem, c.problem);
     }
     struct stat info {};
     ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
@@ -197,7 +194,7 @@ TEST_F(ListFileTest, SavesUnderTheLongestNames) {
         SCOPED_TRACE(length);
         const std::string file = Folder() + "/" + std::string(length - 4, 'n') + ".bsk";
         const ListWriteResult result = WriteListFile(file, ThreeRows());
-        ASSERT_TRUE(result.blnOk) << FileProblemText(result.problem);
+        ASSERT_TRUE(result.blnOk) << ProblemName(result.problem);
         EXPECT_EQ(ReadListFile(file).rows, ThreeRows());
     }
 }

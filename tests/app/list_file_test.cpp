@@ -22,7 +22,6 @@ using list_file_testing::MakeRow;
 using list_file_testing::ManyRows;
 using list_file_testing::Numbers;
 using list_file_testing::ParsedRow;
-using list_file_testing::Reason;
 using list_file_testing::Row;
 using list_file_testing::ThreeRows;
 
@@ -92,7 +91,7 @@ TEST_F(ListFileTest, SavedRowsReadBackTheSame) {
     const std::string file = Path("three.bsk");
     ASSERT_TRUE(WriteListFile(file, ThreeRows()).blnOk);
     const ListReadResult read = ReadListFile(file);
-    ASSERT_TRUE(read.blnOk) << FileProblemText(read.problem);
+    ASSERT_TRUE(read.blnOk) << ProblemName(read.problem);
     EXPECT_EQ(read.rows, ThreeRows());
     EXPECT_FALSE(read.blnRenumbered);
     EXPECT_FALSE(read.blnTruncated);
@@ -164,7 +163,7 @@ TEST_F(ListFileTest, ReadsAtMostTheHighestRowNumberAndSaysSo) {
     }
 }
 
-TEST_F(ListFileTest, ReadFailuresNameTheFileAndTheReason) {
+TEST_F(ListFileTest, ReadFailuresComeBackWithTheirReason) {
     const std::string missing = Path("gone.bsk");
     const std::string folder = Path("folder.bsk");
     std::filesystem::create_directory(folder);
@@ -186,10 +185,10 @@ TEST_F(ListFileTest, ReadFailuresNameTheFileAndTheReason) {
         const auto read = [&] {
             const ListReadResult result = ReadListFile(c.file);
             return std::string(result.blnOk ? "read " : "failed ") + std::to_string(result.rows.size()) +
-                   " " + (result.blnOk ? std::string() : ListReadFailureText(c.file, result.problem));
+                   " " + ProblemName(result.problem);
         };
         const std::string outcome = c.inChild ? RunInChild(read) : read();
-        EXPECT_EQ(outcome, "failed 0 Unable to read the list file " + c.file + ".\r" + Reason(c.error) + ".");
+        EXPECT_EQ(outcome, "failed 0 " + ProblemName(SystemProblem(c.error)));
     }
 }
 
@@ -199,17 +198,16 @@ TEST_F(ListFileTest, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
     struct Case {
         const char* name;
         std::string file;
-        const char* reason;
+        FileProblemKind kind;
     };
-    for (const Case& c : {Case{"named pipe without a writer", fifo, "Is a named pipe."},
-                          Case{"endless device", "/dev/zero", "Is a device."}}) {
+    for (const Case& c : {Case{"named pipe without a writer", fifo, FileProblemKind::NamedPipe},
+                          Case{"endless device", "/dev/zero", FileProblemKind::Device}}) {
         SCOPED_TRACE(c.name);
         const std::string outcome = RunWithDeadline([&] {
             const ListReadResult result = ReadListFile(c.file);
-            return result.blnOk ? std::string("read ")
-                                : "failed " + ListReadFailureText(c.file, result.problem);
+            return result.blnOk ? std::string("read ") : "failed " + ProblemName(result.problem);
         });
-        EXPECT_EQ(outcome, "failed Unable to read the list file " + c.file + ".\r" + c.reason);
+        EXPECT_EQ(outcome, "failed " + ProblemName(FileProblem{c.kind}));
     }
 }
 
@@ -296,7 +294,7 @@ TEST_F(ListFileTest, Utf16FilesAreReadAndOtherZeroBytesRefused) {
         const std::string file = Path("wide.bsk");
         WriteBytes(file, c.bytes);
         const ListReadResult read = ReadListFile(file);
-        ASSERT_TRUE(read.blnOk) << FileProblemText(read.problem);
+        ASSERT_TRUE(read.blnOk) << ProblemName(read.problem);
         EXPECT_EQ(read.rows, rows);
         EXPECT_FALSE(read.ReadInPart());
     }
@@ -319,8 +317,7 @@ TEST_F(ListFileTest, Utf16FilesAreReadAndOtherZeroBytesRefused) {
         const ListReadResult read = ReadListFile(file);
         EXPECT_FALSE(read.blnOk);
         EXPECT_TRUE(read.rows.empty());
-        EXPECT_EQ(ListReadFailureText(file, read.problem),
-                  "Unable to read the list file " + file + ".\rIt holds binary data and is not a list file.");
+        EXPECT_EQ(read.problem, FileProblem{FileProblemKind::NotAListFile});
     }
 }
 

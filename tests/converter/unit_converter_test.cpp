@@ -59,6 +59,44 @@ TEST(UnitConverter, ConvertValueCases) {
     EXPECT_THROW(converter.ConvertValue(1e308, "meter", "foot", "Length"), fwl::OverflowError);
 }
 
+TEST(UnitConverter, FindConversionGivesTheStoredRecordOfThePair) {
+    UnitConverter converter;
+    converter.Add("Celsius", "Fahrenheit", "Temperature", 1.8, 32);
+    // Unit names that spell each other's keys: "a|b|c" reads as either pair.
+    converter.Add("a", "b|c", "Pipes", 3);
+    converter.Add("a|b", "c", "Pipes", 5, -1, true);
+
+    const auto inverse = converter.FindConversion("FAHRENHEIT", "celsius", "temperature");
+    ASSERT_NE(inverse, nullptr);
+    EXPECT_EQ(inverse, converter.Item("Temperature")->Item("Fahrenheit|Celsius"));
+    EXPECT_DOUBLE_EQ(inverse->ConversionFactor(), 1 / 1.8);
+    EXPECT_EQ(inverse->ConversionOffset(), -32);
+    EXPECT_TRUE(inverse->OffsetFirst());
+
+    const auto piped = converter.FindConversion("a|b", "c", "Pipes");
+    ASSERT_NE(piped, nullptr);
+    EXPECT_EQ(piped->ConversionFactor(), 5);
+    EXPECT_EQ(converter.FindConversion("a", "b|c", "Pipes")->ConversionFactor(), 3);
+
+    // The key stays the one the record was added under.
+    converter.FindConversion("Celsius", "Fahrenheit", "Temperature")->SetUnit1("Kelvin");
+    EXPECT_NE(converter.FindConversion("Celsius", "Fahrenheit", "Temperature"), nullptr);
+    EXPECT_EQ(converter.FindConversion("Kelvin", "Fahrenheit", "Temperature"), nullptr);
+
+    const struct {
+        const char* unit1;
+        const char* unit2;
+        const char* category;
+    } missing[] = {
+        {"Celsius", "Fahrenheit", "Length"},   {"Celsius", "Kelvin", "Temperature"},
+        {"Celsius", "Celsius", "Temperature"}, {"", "Fahrenheit", "Temperature"},
+        {"Celsius", "Fahrenheit", ""},         {"a", "b", "Pipes"},
+    };
+    for (const auto& m : missing)
+        EXPECT_EQ(converter.FindConversion(m.unit1, m.unit2, m.category), nullptr)
+            << m.category << ": " << m.unit1 << " -> " << m.unit2;
+}
+
 TEST(UnitConverter, ItemErrors) {
     UnitConverter converter;
     EXPECT_THROW(converter.Item(1), fwl::SubscriptOutOfRangeError);

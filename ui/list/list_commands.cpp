@@ -10,6 +10,7 @@
 #include "ui/list/list_file_failure.h"
 #include "ui/list/list_file_rows.h"
 #include "ui/list/list_read_notice.h"
+#include "ui/list/results_list.h"
 #include "ui/platform/file_dialog.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
@@ -41,61 +42,29 @@ std::array<RecentFileEntry, 4> RecentFileEntries(const Preferences& preferences)
     return entries;
 }
 
-ListCommands::ListCommands(Preferences& preferences, ListDocument document, QWidget* parent)
+ListCommands::ListCommands(Preferences& preferences, ResultsList& list, ListFileDisplay display,
+                           QWidget* parent)
     : m_preferences(preferences)
-    , m_document(std::move(document))
+    , m_list(list)
+    , m_display(std::move(display))
     , m_parent(parent) {}
-
-ListCommands::Settled ListCommands::SettleChanges(const std::string& strFile, bool blnPrompt) {
-    Settled settled = Settled::Proceed;
-    if (m_document.ListChanged()) {
-        MessageAnswer answer = MessageAnswer::Yes;
-        if (blnPrompt)
-            answer = ShowMessage(
-                m_parent,
-                QCoreApplication::translate("ListCommands", "Save changes to list before proceeding?"),
-                MessageIcon::Question, MessageButtons::YesNoCancel);
-        if (answer == MessageAnswer::Cancel)
-            return Settled::Cancelled;
-        if (answer == MessageAnswer::Yes) {
-            const std::string file = strFile.empty() ? GetListFileName(true) : strFile;
-            if (file.empty())
-                return Settled::Cancelled;
-            // The file is written before it becomes the current one, so that a
-            // failed save changes neither the current file nor the recent ones.
-            const ListWriteResult written = WriteListFile(file, ToListRows(m_document.Rows()));
-            if (!written.blnOk) {
-                ShowMessage(m_parent, ListSaveFailureMessage(FromFileName(file), written.problem),
-                            MessageIcon::Warning);
-                return Settled::Cancelled;
-            }
-            m_preferences.SetDataFile(file);
-            m_document.UpdateCaption();
-        } else {
-            settled = Settled::Discarded;
-        }
-    }
-    m_document.SetListChanged(false);
-    m_document.RefreshRecentFiles();
-    return settled;
-}
 
 bool ListCommands::SaveList(const std::string& strFile, bool blnPrompt) {
     return SettleChanges(strFile, blnPrompt) != Settled::Cancelled;
 }
 
 void ListCommands::SaveListAs() {
-    m_document.SetListChanged(true);
-    SaveList(std::string(), false);
+    // Rows not written under the name asked for are held by no file the user
+    // knows of: Save and the closing question ask about them.
+    if (!SaveUnderChosenName())
+        m_list.SetListChanged(true);
 }
 
 void ListCommands::NewList() {
     if (!SaveList(m_preferences.DataFile(), true))
         return;
-    m_preferences.SetDataFile(std::string());
-    m_document.ReplaceRows({});
-    m_document.SetListChanged(false);
-    m_document.UpdateCaption();
+    m_list.Clear();
+    SetCurrentFile(std::string());
 }
 
 void ListCommands::OpenList(const std::string& strFile) {
@@ -111,25 +80,77 @@ void ListCommands::OpenList(const std::string& strFile) {
         // Nothing replaced the rows whose changes the user chose to drop, so
         // they still count as unsaved.
         if (settled == Settled::Discarded)
-            m_document.SetListChanged(true);
+            m_list.SetListChanged(true);
         ShowMessage(m_parent, ListReadFailureMessage(FromFileName(file), read.problem), MessageIcon::Warning);
         return;
     }
-    m_document.ReplaceRows(ToModelRows(read.rows));
-    if (read.ReadInPart()) {
-        // Saving over the file would lose what was not read: the list has no
-        // file of its own, and its rows count as unsaved, so that Save and
-        // the closing question ask for a name.
-        m_preferences.SetDataFile(std::string());
-        m_document.SetListChanged(true);
-    } else {
-        m_preferences.SetDataFile(file);
-        m_document.SetListChanged(false);
+    m_list.Clear();
+    m_list.AppendRows(ToModelRows(read.rows));
+    if (!read.ReadInPart()) {
+        SetCurrentFile(file);
+        return;
     }
-    m_document.RefreshRecentFiles();
-    m_document.UpdateCaption();
-    if (read.ReadInPart())
-        ShowMessage(m_parent, ListReadInPartNotice(FromFileName(file), read), MessageIcon::Information);
+    // Saving over the file would lose what was not read: the list has no
+    // file of its own, and its rows count as unsaved, so that Save and the
+    // closing question ask for a name.
+    SetCurrentFile(std::string());
+    m_list.SetListChanged(true);
+    ShowMessage(m_parent, ListReadInPartNotice(FromFileName(file), read), MessageIcon::Information);
+}
+
+ListCommands::Settled ListCommands::SettleChanges(const std::string& strFile, bool blnPrompt) {
+    if (!m_list.ListChanged()) {
+        DropChanges();
+        return Settled::Proceed;
+    }
+    const MessageAnswer answer = blnPrompt ? AskToSaveChanges() : MessageAnswer::Yes;
+    if (answer == MessageAnswer::Cancel)
+        return Settled::Cancelled;
+    if (answer != MessageAnswer::Yes) {
+        DropChanges();
+        return Settled::Discarded;
+    }
+    return Save(strFile) ? Settled::Proceed : Settled::Cancelled;
+}
+
+MessageAnswer ListCommands::AskToSaveChanges() {
+    return ShowMessage(m_parent,
+                       QCoreApplication::translate("ListCommands", "Save changes to list before proceeding?"),
+                       MessageIcon::Question, MessageButtons::YesNoCancel);
+}
+
+void ListCommands::DropChanges() {
+    m_list.SetListChanged(false);
+    m_display.RefreshRecentFiles();
+}
+
+bool ListCommands::Save(const std::string& strFile) {
+    return strFile.empty() ? SaveUnderChosenName() : SaveFile(strFile);
+}
+
+bool ListCommands::SaveUnderChosenName() {
+    const std::string file = GetListFileName(true);
+    return !file.empty() && SaveFile(file);
+}
+
+bool ListCommands::SaveFile(const std::string& file) {
+    // The file is written before it becomes the current one, so that a
+    // failed save changes neither the current file nor the recent ones.
+    const ListWriteResult written = WriteListFile(file, ToListRows(m_list.Rows()));
+    if (!written.blnOk) {
+        ShowMessage(m_parent, ListSaveFailureMessage(FromFileName(file), written.problem),
+                    MessageIcon::Warning);
+        return false;
+    }
+    SetCurrentFile(file);
+    return true;
+}
+
+void ListCommands::SetCurrentFile(const std::string& file) {
+    m_preferences.SetDataFile(file);
+    m_display.UpdateCaption();
+    m_list.SetListChanged(false);
+    m_display.RefreshRecentFiles();
 }
 
 std::string ListCommands::GetListFileName(bool blnSave) {

@@ -1,14 +1,20 @@
 #pragma once
 
 // The list-file commands: Save, Save As, New List, Open List and the
-// question about unsaved changes, over whatever holds the rows.
+// question about unsaved changes, over the results list.
 //
-// The window hands in a ListDocument (the rows, the changed mark and the two
-// refreshes it owns: the caption and the recent-file menu entries) and wires
-// its menu entries, toolbar buttons and closing check to the methods here.
-// The current list file and the recent files live in Preferences (DataFile,
+// The commands work on the ResultsList itself: its rows and its changed
+// mark are the document. The window is told only what it shows of the
+// document, through a ListFileDisplay: the caption, which names the current
+// list file, and the recent-file menu entries. The window wires its menu
+// entries, toolbar buttons and closing check to the methods here. The
+// current list file and the recent files live in Preferences (DataFile,
 // MRU); files are chosen through ShowFileDialog and read and written by
 // list_file.h. Every question and failure goes through ShowMessage.
+//
+// Saving goes in steps, one function each: settling unsaved changes (asking
+// whether to save them), choosing a name, writing the file, and the file
+// becoming the current one.
 //
 // A failure never loses anything: a save that fails leaves the previous file,
 // the list, its changed mark, the current file and the recent files as they
@@ -20,9 +26,8 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "ui/list/results_model.h"
+#include "ui/platform/message_box.h"
 
 class QWidget;
 
@@ -33,13 +38,10 @@ class Preferences;
 namespace brisko::ui {
 
 struct FileDialogRequest;
+class ResultsList;
 
-struct ListDocument {
-    std::function<const std::vector<ResultsModel::Row>&()> Rows;
-    // Replaces every row; the row counter becomes the number of rows.
-    std::function<void(std::vector<ResultsModel::Row>)> ReplaceRows;
-    std::function<bool()> ListChanged;
-    std::function<void(bool)> SetListChanged;
+// What the window shows of the list file.
+struct ListFileDisplay {
     // The caption rule, from Preferences::DataFile.
     std::function<void()> UpdateCaption;
     // The four recent-file menu entries, from Preferences::MRU.
@@ -66,7 +68,8 @@ inline constexpr const char* kListFileExtension = "bsk";
 
 class ListCommands {
 public:
-    ListCommands(Preferences& preferences, ListDocument document, QWidget* parent = nullptr);
+    ListCommands(Preferences& preferences, ResultsList& list, ListFileDisplay display,
+                 QWidget* parent = nullptr);
 
     // Settles unsaved changes; true when the caller may go on. With
     // blnPrompt the user is asked first (Yes saves, No discards, Cancel gives
@@ -74,7 +77,8 @@ public:
     // written. Save is SaveList(DataFile, false); the closing check and
     // New/Open use SaveList(DataFile, true).
     bool SaveList(const std::string& strFile, bool blnPrompt);
-    // Marks the list changed and saves it under a name the user chooses.
+    // Saves the list under a name the user chooses. When none is written the
+    // list counts as changed, even if it was saved before.
     void SaveListAs();
     void NewList();
     // Replaces the list with a list file's rows; "" asks for the file. A
@@ -88,9 +92,22 @@ public:
 private:
     enum class Settled { Proceed, Discarded, Cancelled };
     Settled SettleChanges(const std::string& strFile, bool blnPrompt);
+    MessageAnswer AskToSaveChanges();
+    // Changes not to be saved, or none: the list counts as saved.
+    void DropChanges();
+    // Saves to strFile, or under a chosen name when strFile is "".
+    bool Save(const std::string& strFile);
+    // False when the user named no file or the file was not written.
+    bool SaveUnderChosenName();
+    bool SaveFile(const std::string& file);
+    // The list holds what file holds ("": a list of no file): the caption
+    // names it, it goes first among the recent files, and the list counts as
+    // saved.
+    void SetCurrentFile(const std::string& file);
 
     Preferences& m_preferences;
-    ListDocument m_document;
+    ResultsList& m_list;
+    ListFileDisplay m_display;
     QWidget* m_parent;
 };
 

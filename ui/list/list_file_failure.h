@@ -2,7 +2,7 @@
 
 // The messages for a list file that could not be read or saved, in the
 // user's language: what failed, naming the file, then why on a line of its
-// own. Under English they are the core's own messages, byte for byte.
+// own.
 
 #include <QString>
 

@@ -140,10 +140,7 @@ void ResultsList::SetDragPictures(const QPixmap& dragItem, const QPixmap& noDrop
     SetDragIcon(m_view, m_dragItem);
 }
 
-void ResultsList::Clear() {
-    m_model->Clear();
-    m_intRowCount = 0;
-}
+void ResultsList::Clear() { m_model->Clear(); }
 
 int ResultsList::AppendRows(std::vector<ResultsModel::Row> rows) {
     const auto room = static_cast<std::size_t>(kMaxListRows - m_model->rowCount());
@@ -151,7 +148,6 @@ int ResultsList::AppendRows(std::vector<ResultsModel::Row> rows) {
         rows.resize(room);
     const int appended = static_cast<int>(rows.size());
     m_model->AppendRows(std::move(rows));
-    m_intRowCount = static_cast<int16_t>(m_model->rowCount());
     return appended;
 }
 
@@ -181,13 +177,13 @@ std::optional<QString> ResultsList::SelectedNumber() const {
 bool ResultsList::AddListEntry(const QString& strCategory, const QString& strValue,
                                const QString& strUnitFrom, const QString& strResult,
                                const QString& strUnitTo) {
-    if (m_intRowCount >= kMaxListRows || m_model->rowCount() >= kMaxListRows) {
+    if (RowCount() >= kMaxListRows) {
         ShowMessage(m_view->window(),
                     QCoreApplication::translate("ResultsList", kListFullMessage).arg(kMaxListRows),
                     MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
-    const int number = ++m_intRowCount;
+    const int number = RowCount() + 1;
     m_model->AppendRow(NumberedRow(number, strCategory, strValue, strUnitFrom, strResult, strUnitTo));
     m_blnListChanged = true;
     return true;
@@ -235,7 +231,7 @@ void ResultsList::MoveUp() {
 }
 
 void ResultsList::MoveDown() {
-    if (const auto step = MoveDownStep(SelectedNumber(), m_intRowCount))
+    if (const auto step = MoveDownStep(SelectedNumber(), RowCount()))
         MoveListEntry(step->first, step->second);
     m_view->setFocus(Qt::OtherFocusReason);
 }
@@ -247,7 +243,6 @@ void ResultsList::DeleteSelectedRow() {
     const double number = NumberValue(m_model->RowAt(row)[ResultsModel::NumberColumn]);
     m_model->RemoveRow(row);
     MoveListEntry(static_cast<int>(number), 0);
-    --m_intRowCount;
     // The row that took the deleted one's place is selected, so that Delete
     // pressed again goes on deleting.
     SelectRow(std::min(row, m_model->rowCount() - 1));

@@ -1,10 +1,11 @@
 #pragma once
 
 // The results list of the main window: the list view in report view over the
-// one store of the rows, with the row counter and the unsaved-changes mark.
-// It adds rows, reformats them, and reorders and deletes them with the move
-// buttons, the Delete key and by dragging a row onto another one (through the
-// control drag helper, which also brings the splitter's drops to the list).
+// one store of the rows, whose count is the row counter, and the
+// unsaved-changes mark. It adds rows, reformats them, and reorders and
+// deletes them with the move buttons, the Delete key and by dragging a row
+// onto another one (through the control drag helper, which also brings the
+// splitter's drops to the list).
 //
 // Rows are numbered 1 to RowCount() without gaps, in display order, each
 // with its "Sort" text; every move and delete keeps that so. Every change
@@ -65,18 +66,18 @@ public:
     // after it has left the list.
     void SetDragPictures(const QPixmap& dragItem, const QPixmap& noDrop);
 
-    // intRowCount: the number of the last row, which is the number of rows.
-    int RowCount() const { return m_intRowCount; }
+    // intRowCount: the number of the last row, which is the number of rows
+    // the model holds; the numbering invariant makes the two one count.
+    int RowCount() const { return m_model->rowCount(); }
     // blnListChanged: the list holds changes not saved to a list file.
     bool ListChanged() const { return m_blnListChanged; }
     void SetListChanged(bool blnChanged) { m_blnListChanged = blnChanged; }
 
-    // Removes every row; the row count becomes 0. The mark is not touched.
+    // Removes every row. The mark is not touched.
     void Clear();
     // Appends rows as given, numbers and "Sort" texts included, in one
-    // insertion, and sets the row count to the number of rows. Rows beyond
-    // the list's capacity are left out; returns how many were appended. The
-    // mark is not touched.
+    // insertion. Rows beyond the list's capacity are left out; returns how
+    // many were appended. The mark is not touched.
     int AppendRows(std::vector<ResultsModel::Row> rows);
 
     // The selected row's position (from 0), or -1 when none is selected.
@@ -134,7 +135,6 @@ private:
     QAction* m_deleteAction = nullptr;
     QPixmap m_dragItem;
     QPixmap m_noDrop;
-    int16_t m_intRowCount = 0;
     bool m_blnListChanged = false;
     int m_dropTarget = -1;
     EdgeScroller* m_edgeScroll = nullptr;

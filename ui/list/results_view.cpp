@@ -6,6 +6,18 @@
 
 namespace brisko::ui {
 
+ResultsView::ResultsView(QWidget* parent)
+    : QTreeView(parent) {
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The numbering relies on nobody editing a row's number in place.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemsExpandable(false);
+}
+
 void ResultsView::focusInEvent(QFocusEvent* event) {
     QTreeView::focusInEvent(event);
     switch (event->reason()) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The list view of the results list: a tree view in report view over the
-// rows. A change to many rows repaints only the rows on screen; the tree
-// view's own handling walks every changed row, which a renumbering of the
-// whole list at its 32767 rows would make slow.
+// rows, one whole row selected at a time and none edited in place. A change
+// to many rows repaints only the rows on screen; the tree view's own
+// handling walks every changed row, which a renumbering of the whole list at
+// its 32767 rows would make slow.
 //
 // The keyboard never leaves the list with a row that looks current but is
 // not selected: when the list takes the focus by the keyboard (or from a
@@ -18,7 +19,7 @@ namespace brisko::ui {
 class ResultsView : public QTreeView {
     Q_OBJECT
 public:
-    using QTreeView::QTreeView;
+    explicit ResultsView(QWidget* parent = nullptr);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

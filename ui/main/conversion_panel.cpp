@@ -5,17 +5,16 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
-#include "ui/list/conversion_failure.h"
 #include "ui/main/control_functions.h"
 #include "ui/main/rule_words.h"
 #include "ui/platform/caption_frame.h"
 #include "ui/platform/control_events.h"
+#include "ui/platform/conversion_failure.h"
 #include "ui/platform/local_text.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/name_catalog.h"
@@ -95,52 +94,16 @@ void ConversionPanel::CreateControls(QWidget* fraData) {
     cmdAddToList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     cmdAddToList->setFocusPolicy(Qt::StrongFocus);
 
-    fraQuickChart =
-        PlaceFrame(fraData, "fraQuickChart", QCoreApplication::translate("ConversionPanel", "Quick List"),
-                   TwipsRect(60, 3180, 4155, 1875));
-    lblStartValue = PlaceLabel(fraQuickChart, "lblStartValue",
-                               QCoreApplication::translate("ConversionPanel", "Start Value:"),
-                               TwipsRect(240, 360, 975, 255));
-    txtStartValue = Place<QLineEdit>(fraQuickChart, "txtStartValue", TwipsRect(1320, 300, 1395, 315),
-                                     QCoreApplication::translate("ConversionPanel", "Start value"));
-    lblIncrement = PlaceLabel(fraQuickChart, "lblIncrement",
-                              QCoreApplication::translate("ConversionPanel", "Increment:"),
-                              TwipsRect(240, 720, 795, 255));
-    txtIncrement = Place<QLineEdit>(fraQuickChart, "txtIncrement", TwipsRect(1320, 660, 1395, 315),
-                                    QCoreApplication::translate("ConversionPanel", "Increment"));
-    lblEndValue =
-        PlaceLabel(fraQuickChart, "lblEndValue", QCoreApplication::translate("ConversionPanel", "End Value:"),
-                   TwipsRect(240, 1080, 795, 255));
-    txtEndValue = Place<QLineEdit>(fraQuickChart, "txtEndValue", TwipsRect(1320, 1020, 1395, 315),
-                                   QCoreApplication::translate("ConversionPanel", "End value"));
-    lblCount =
-        PlaceLabel(fraQuickChart, "lblCount", QCoreApplication::translate("ConversionPanel", "Max Count:"),
-                   TwipsRect(240, 1440, 1035, 255));
-    txtCount = Place<QLineEdit>(fraQuickChart, "txtCount", TwipsRect(1320, 1380, 1395, 315),
-                                QCoreApplication::translate("ConversionPanel", "Maximum count"));
-    cmdFillList = Place<QPushButton>(fraQuickChart, "cmdFillList", TwipsRect(2940, 300, 975, 675),
-                                     QCoreApplication::translate("ConversionPanel", "Fill List"));
-    cmdFillList->setText(QCoreApplication::translate("ConversionPanel", "Fill List"));
-
     lblCategory->setBuddy(cboCategory);
     lblUnitFrom->setBuddy(cboUnitFrom);
     lblUnitTo->setBuddy(cboUnitTo);
     lblValue->setBuddy(txtValue);
     lblResult->setBuddy(txtResult);
-    lblStartValue->setBuddy(txtStartValue);
-    lblIncrement->setBuddy(txtIncrement);
-    lblEndValue->setBuddy(txtEndValue);
-    lblCount->setBuddy(txtCount);
 
     QWidget::setTabOrder(cboCategory, cboUnitFrom);
     QWidget::setTabOrder(cboUnitFrom, cboUnitTo);
     QWidget::setTabOrder(cboUnitTo, txtValue);
     QWidget::setTabOrder(txtValue, cmdAddToList);
-    QWidget::setTabOrder(cmdAddToList, txtStartValue);
-    QWidget::setTabOrder(txtStartValue, txtIncrement);
-    QWidget::setTabOrder(txtIncrement, txtEndValue);
-    QWidget::setTabOrder(txtEndValue, txtCount);
-    QWidget::setTabOrder(txtCount, cmdFillList);
 }
 
 void ConversionPanel::ConnectEvents() {
@@ -178,16 +141,12 @@ void ConversionPanel::ConnectEvents() {
     connect(txtValue, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);
     OnEnterKey(txtValue, [this] { UpdateResult(); });
     OnFocusLost(txtValue, [this] { CheckValue(); });
-
-    connect(txtStartValue, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);
-    connect(txtIncrement, &QLineEdit::textChanged, this, &ConversionPanel::UpdateButtons);
 }
 
 void ConversionPanel::ClearFields() {
     for (SortedComboBox* box : {cboCategory, cboUnitFrom, cboUnitTo})
         box->SetText(QString());
-    for (QLineEdit* box :
-         {txtFactor, txtValue, txtResult, txtStartValue, txtIncrement, txtEndValue, txtCount})
+    for (QLineEdit* box : {txtFactor, txtValue, txtResult})
         box->setText(QString());
     // Setting a text that is already empty signals nothing.
     UpdateButtons();
@@ -300,8 +259,6 @@ void ConversionPanel::UpdateButtons() {
     const bool unitsChosen =
         !cboUnitTo->Text().isEmpty() && !cboUnitFrom->Text().isEmpty() && !cboCategory->Text().isEmpty();
     cmdAddToList->setEnabled(unitsChosen && !txtValue->text().isEmpty());
-    cmdFillList->setEnabled(unitsChosen && !txtIncrement->text().isEmpty() &&
-                            !txtStartValue->text().isEmpty());
 }
 
 void ConversionPanel::CheckValue() {

@@ -5,8 +5,10 @@
 // of the conversion shown. The panel fills its boxes from the converter,
 // checks what is typed when a box loses the focus, recomputes the result and
 // the rule at fixed moments (Enter, a pick from a list, leaving a box) and
-// keeps "Add to List" and "Fill List" enabled only while their inputs are
-// filled in. Settings (precisions, thresholds) are read afresh at every use.
+// keeps "Add to List" enabled only while its inputs are filled in. The
+// third frame below its two, the Quick List, is QuickListPanel's, which
+// reads the selection from the panel's three boxes. Settings (precisions,
+// thresholds) are read afresh at every use.
 
 #include <QObject>
 #include <QString>
@@ -17,7 +19,6 @@ class UnitConverter;
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -33,7 +34,7 @@ class SortedComboBox;
 class ConversionPanel : public QObject {
     Q_OBJECT
 public:
-    // Builds the three frames inside fraData.
+    // Builds the Units and Convert Value frames inside fraData.
     ConversionPanel(QWidget* fraData, Preferences& preferences, const fwl::UnitConverter& converter);
 
     void ClearFields();
@@ -51,28 +52,18 @@ public:
     // The controls, under the names the window's code uses.
     CaptionFrame* fraUnits = nullptr;
     CaptionFrame* fraParameters = nullptr;
-    CaptionFrame* fraQuickChart = nullptr;
     QLabel* lblCategory = nullptr;
     QLabel* lblUnitFrom = nullptr;
     QLabel* lblUnitTo = nullptr;
     QLabel* lblValue = nullptr;
     QLabel* lblResult = nullptr;
-    QLabel* lblStartValue = nullptr;
-    QLabel* lblIncrement = nullptr;
-    QLabel* lblEndValue = nullptr;
-    QLabel* lblCount = nullptr;
     SortedComboBox* cboCategory = nullptr;
     SortedComboBox* cboUnitFrom = nullptr;
     SortedComboBox* cboUnitTo = nullptr;
     QLineEdit* txtFactor = nullptr;
     QLineEdit* txtValue = nullptr;
     QLineEdit* txtResult = nullptr;
-    QLineEdit* txtStartValue = nullptr;
-    QLineEdit* txtIncrement = nullptr;
-    QLineEdit* txtEndValue = nullptr;
-    QLineEdit* txtCount = nullptr;
     QToolButton* cmdAddToList = nullptr;
-    QPushButton* cmdFillList = nullptr;
 
     // The category text for which the unit boxes were last filled.
     QString strLastCategory;

@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,11 @@
 #include "ui/list/list_commands.h"
 #include "ui/list/list_export.h"
 #include "ui/list/list_printer.h"
-#include "ui/list/quick_list_panel.h"
 #include "ui/list/results_list.h"
 #include "ui/list/results_model.h"
 #include "ui/list/results_view.h"
 #include "ui/main/conversion_panel.h"
+#include "ui/main/image_keys.h"
 #include "ui/main/pane_arranger.h"
 #include "ui/main/pane_layout.h"
 #include "ui/options/frm_options.h"
@@ -43,6 +44,7 @@
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_placement.h"
+#include "ui/quick_list/quick_list_panel.h"
 #include "ui/resources/resources.h"
 
 namespace brisko::ui {
@@ -52,8 +54,6 @@ const QString kSplitterName = QStringLiteral("imaHorizSizeBar1");
 constexpr double kToolbarHeight = 420;
 constexpr double kDesignClientWidth = 9270;
 constexpr double kDesignClientHeight = 6330;
-
-const char* const kImageKeys[] = {"New", "Open", "Save", "Print", "Preview", "NoDrop", "DragItem"};
 
 int32_t WholeTwips(double twips) { return static_cast<int32_t>(RoundTwips(twips)); }
 
@@ -128,33 +128,22 @@ void frmMain::CreateControls() {
         QCoreApplication::translate("frmMain", "Scroll the conversion panel up and down"));
 
     m_panel = new ConversionPanel(fraData, m_preferences, m_converter);
-    const QuickListControls quickListControls{.fraQuickChart = m_panel->fraQuickChart,
-                                              .cboCategory = m_panel->cboCategory,
-                                              .cboUnitFrom = m_panel->cboUnitFrom,
-                                              .cboUnitTo = m_panel->cboUnitTo,
-                                              .txtStartValue = m_panel->txtStartValue,
-                                              .txtIncrement = m_panel->txtIncrement,
-                                              .txtEndValue = m_panel->txtEndValue,
-                                              .txtCount = m_panel->txtCount,
-                                              .cmdFillList = m_panel->cmdFillList,
-                                              .UpdateResult = [panel = m_panel] {
-                                                  panel->UpdateResult();
-                                              }};
-    m_quickList = new QuickListPanel(quickListControls, m_preferences, m_converter,
+    QuickListSelection selection{.cboCategory = m_panel->cboCategory,
+                                 .cboUnitFrom = m_panel->cboUnitFrom,
+                                 .cboUnitTo = m_panel->cboUnitTo,
+                                 .UpdateResult = [panel = m_panel] {
+                                     panel->UpdateResult();
+                                 }};
+    m_quickList = new QuickListPanel(fraData, std::move(selection), m_preferences, m_converter,
                                      [this](const QString& strValue, const QString& strResult) {
                                          return AddListEntry(strValue, strResult);
                                      });
+    // Tab runs on from "Add to List" into the Quick List's frame below it.
+    QWidget::setTabOrder(m_panel->cmdAddToList, m_quickList->txtStartValue);
 
     lvwResults = new ResultsView(m_client);
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
     lvwResults->setAccessibleName(QCoreApplication::translate("frmMain", "Results"));
-    lvwResults->setRootIsDecorated(false);
-    lvwResults->setUniformRowHeights(true);
-    lvwResults->setAllColumnsShowFocus(true);
-    lvwResults->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwResults->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwResults->setItemsExpandable(false);
 
     cmdMoveUp = new QPushButton(m_client);
     cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
@@ -182,7 +171,7 @@ void frmMain::CreateControls() {
     // desktop's.
     m_client->setFont(FontFittingCaptions(m_client->font(), fraData->findChildren<QWidget*>()));
 
-    QWidget::setTabOrder(m_panel->cmdFillList, lvwResults);
+    QWidget::setTabOrder(m_quickList->cmdFillList, lvwResults);
     QWidget::setTabOrder(lvwResults, cmdMoveUp);
     QWidget::setTabOrder(cmdMoveUp, cmdMoveDown);
 
@@ -221,23 +210,12 @@ void frmMain::WireCommands() {
     });
 
     WireListCommands();
-    m_panel->cmdFillList->setToolTip(
-        QCoreApplication::translate("frmMain", "Fills the list with a range of conversions"));
 }
 
 void frmMain::WireListCommands() {
-    ListDocument document{[this]() -> const std::vector<ResultsModel::Row>& { return m_list->Rows(); },
-                          [this](std::vector<ResultsModel::Row> rows) {
-                              m_list->Clear();
-                              m_list->AppendRows(std::move(rows));
-                          },
-                          [this] { return m_list->ListChanged(); },
-                          [this](bool blnChanged) { m_list->SetListChanged(blnChanged); },
-                          [this] { UpdateCaption(); },
-                          [this] {
-                              RefreshRecentFiles();
-                          }};
-    m_listCommands = std::make_unique<ListCommands>(m_preferences, std::move(document), this);
+    ListFileDisplay display{.UpdateCaption = std::bind_front(&frmMain::UpdateCaption, this),
+                            .RefreshRecentFiles = std::bind_front(&frmMain::RefreshRecentFiles, this)};
+    m_listCommands = std::make_unique<ListCommands>(m_preferences, *m_list, std::move(display), this);
 
     connect(m_menu.mnuFileNew, &QAction::triggered, this, &frmMain::NewList);
     connect(m_menu.mnuFileOpen, &QAction::triggered, this, [this] { OpenList(std::string()); });
@@ -258,13 +236,13 @@ void frmMain::WireListCommands() {
 
 void frmMain::ButtonClick(const QAction* button) {
     const QString key = button->data().toString();
-    if (key == QLatin1String("New"))
+    if (key == image_key::kNew)
         NewList();
-    else if (key == QLatin1String("Open"))
+    else if (key == image_key::kOpen)
         OpenList(std::string());
-    else if (key == QLatin1String("Save"))
+    else if (key == image_key::kSave)
         SaveList(m_preferences.DataFile(), false);
-    else if (key == QLatin1String("Print"))
+    else if (key == image_key::kPrint)
         PrintList();
 }
 
@@ -279,12 +257,13 @@ void frmMain::RegisterDropTargets() {
     });
 
     const ConversionPanel& p = *m_panel;
+    const QuickListPanel& q = *m_quickList;
     const QList<QWidget*> targets = {
         Toolbar1,       cmdMoveUp,       cmdMoveDown,     lvwResults,    fraView,       fraData,
-        p.fraUnits,     p.fraParameters, p.fraQuickChart, p.cboCategory, p.cboUnitFrom, p.cboUnitTo,
+        p.fraUnits,     p.fraParameters, q.fraQuickChart, p.cboCategory, p.cboUnitFrom, p.cboUnitTo,
         p.txtFactor,    p.lblUnitFrom,   p.txtValue,      p.txtResult,   p.lblValue,    p.lblResult,
-        p.cmdAddToList, p.txtStartValue, p.txtIncrement,  p.txtEndValue, p.txtCount,    p.lblStartValue,
-        p.lblIncrement, p.lblEndValue,   p.lblCount,      p.cmdFillList};
+        p.cmdAddToList, q.txtStartValue, q.txtIncrement,  q.txtEndValue, q.txtCount,    q.lblStartValue,
+        q.lblIncrement, q.lblEndValue,   q.lblCount,      q.cmdFillList};
     for (QWidget* target : targets) {
         OnDragDrop(target, [this, target, isSplitter](QWidget* source, QPoint position) {
             if (isSplitter(source))
@@ -320,18 +299,21 @@ void frmMain::Load() {
     m_panel->cboCategory->setFocus();
 }
 
-void frmMain::ClearFields() { m_panel->ClearFields(); }
+void frmMain::ClearFields() {
+    m_panel->ClearFields();
+    m_quickList->ClearFields();
+}
 
 void frmMain::SetupToolbar() {
-    for (const char* key : kImageKeys) {
-        QIcon image(QStringLiteral(":/brisko/toolbar/") + QLatin1String(key) + QStringLiteral(".png"));
+    for (const QLatin1String key : kImageKeys) {
+        QIcon image(QStringLiteral(":/brisko/toolbar/") + key + QStringLiteral(".png"));
         if (!image.isNull())
-            ImageList1.insert(QLatin1String(key), image);
+            ImageList1.insert(key, image);
     }
     // A button whose picture is missing keeps its text instead.
     for (QAction* button : ToolbarKeys.All())
         button->setIcon(ImageList1.value(button->data().toString()));
-    m_menu.mnuFilePrintPreview->setIcon(ImageList1.value(QStringLiteral("Preview")));
+    m_menu.mnuFilePrintPreview->setIcon(ImageList1.value(image_key::kPreview));
 }
 
 void frmMain::SetupResultColumns() {
@@ -340,8 +322,8 @@ void frmMain::SetupResultColumns() {
         widths[column] = m_preferences.ColWidth(static_cast<uint8_t>(column));
     m_list->SetupResultColumns(widths);
     const QSize pictureSize(32, 32);
-    m_list->SetDragPictures(ImageList1.value(QStringLiteral("DragItem")).pixmap(pictureSize),
-                            ImageList1.value(QStringLiteral("NoDrop")).pixmap(pictureSize));
+    m_list->SetDragPictures(ImageList1.value(image_key::kDragItem).pixmap(pictureSize),
+                            ImageList1.value(image_key::kNoDrop).pixmap(pictureSize));
 }
 
 void frmMain::RefreshRecentFiles() {

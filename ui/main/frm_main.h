@@ -6,7 +6,7 @@
 // stored size, state, splitter and last selection), the caption, and the
 // close (offer to save unsaved list changes, then store every window setting
 // and write all settings out, on every close attempt). The work behind the
-// controls lives in the pieces it owns: ConversionPanel with its
+// controls lives in the pieces it owns: ConversionPanel,
 // QuickListPanel, PaneArranger, ResultsList, and ListCommands over the list;
 // printing is list_printer.h's.
 //
@@ -94,6 +94,7 @@ public:
     void PreviewList();
 
     ConversionPanel& Panel() { return *m_panel; }
+    QuickListPanel& QuickList() { return *m_quickList; }
     PaneArranger& Panes() { return *m_panes; }
     const MainMenu& Menu() const { return m_menu; }
     ResultsList& List() { return *m_list; }

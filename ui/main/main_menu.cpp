@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ui/help/html_help.h"
+#include "ui/main/image_keys.h"
 
 namespace brisko::ui {
 namespace {
@@ -96,13 +97,13 @@ MainMenu CreateMainMenu(QMainWindow* window) {
 ToolbarButtons CreateToolbarButtons(QToolBar* toolbar) {
     ToolbarButtons buttons;
     buttons.New =
-        AddToolButton(toolbar, QStringLiteral("New"), QCoreApplication::translate("MainMenu", "New List"));
+        AddToolButton(toolbar, image_key::kNew, QCoreApplication::translate("MainMenu", "New List"));
     buttons.Open =
-        AddToolButton(toolbar, QStringLiteral("Open"), QCoreApplication::translate("MainMenu", "Open List"));
+        AddToolButton(toolbar, image_key::kOpen, QCoreApplication::translate("MainMenu", "Open List"));
     buttons.Save =
-        AddToolButton(toolbar, QStringLiteral("Save"), QCoreApplication::translate("MainMenu", "Save List"));
-    buttons.Print = AddToolButton(toolbar, QStringLiteral("Print"),
-                                  QCoreApplication::translate("MainMenu", "Print List"));
+        AddToolButton(toolbar, image_key::kSave, QCoreApplication::translate("MainMenu", "Save List"));
+    buttons.Print =
+        AddToolButton(toolbar, image_key::kPrint, QCoreApplication::translate("MainMenu", "Print List"));
     return buttons;
 }
 

@@ -5,36 +5,11 @@
 #include <cmath>
 #include <memory>
 
-#include <fwl/folded_key.h>
 #include <fwl/unit_converter.h>
 
 #include "ui/platform/local_text.h"
 
 namespace brisko::ui {
-namespace {
-
-// Unit names match as the converter matches them: letter case of A-Z ignored.
-bool SameName(const std::string& a, const std::string& b) { return fwl::detail::EqualsIgnoringCase(a, b); }
-
-std::shared_ptr<fwl::UnitConversion> StoredRecord(const fwl::UnitConversions& set,
-                                                  const std::string& strUnit1, const std::string& strUnit2) {
-    try {
-        std::shared_ptr<fwl::UnitConversion> record = set.Item(strUnit1 + "|" + strUnit2);
-        if (SameName(record->Unit1(), strUnit1) && SameName(record->Unit2(), strUnit2))
-            return record;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-    // Names holding "|" can spell the key of another pair: take the pair
-    // itself, the earliest stored as the converter does.
-    for (const std::shared_ptr<fwl::UnitConversion>& record : set) {
-        if (SameName(record->Unit1(), strUnit1) && SameName(record->Unit2(), strUnit2))
-            return record;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 QString RuleSentence(const QString& strFactor, const QString& strOffset, double dblOffset,
                      bool blnOffsetFirst) {
@@ -57,10 +32,8 @@ QString RuleInWords(const fwl::UnitConverter& converter, const std::string& strU
         return {};
     if (strUnit1 == strUnit2)
         return QCoreApplication::translate("ConversionRule", "multiply by %1").arg(QLatin1Char('1'));
-    if (!converter.Exists(strCategory))
-        return {};
     const std::shared_ptr<fwl::UnitConversion> record =
-        StoredRecord(*converter.Item(strCategory), strUnit1, strUnit2);
+        converter.FindConversion(strUnit1, strUnit2, strCategory);
     if (!record)
         return {};
     const auto format = [&numbers](double value, uint8_t decPlaces) {

@@ -2,7 +2,8 @@
 
 // The rule of a conversion in the interface's language. The converter writes
 // its rule in English words only; this builds the same sentence from the same
-// parts (the stored record's factor, offset and order, each number written by
+// parts (the factor, offset and order of the record that
+// UnitConverter::FindConversion gives, each number written by
 // UnitConverter::FormatValue) with translatable words, so that under English
 // it is byte for byte the converter's own ConvertDesc.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Why a file could not be read or replaced, in the user's language. Under
-// English the words are the core's own (FileProblemText), byte for byte.
+// Why a file could not be read or replaced, in the user's language, as one
+// sentence with its full stop: "Permission denied.", "Is a named pipe.".
 
 #include <QString>
 

@@ -19,16 +19,17 @@ namespace brisko::ui {
 // empty text for English. Needs the application object.
 QString UseInterfaceLanguage(const QLocale& locale = QLocale());
 
-// "brisko --help" in the interface's language; under English exactly the
-// core's HelpText().
+// "brisko --help" in the interface's language, each line ending with a
+// line break.
 QString CommandLineHelpText();
 
 // The one line for a command line the program does not understand, in the
-// interface's language; under English exactly the core's UsageText().
+// interface's language, with its line break.
 QString CommandLineUsageText();
 
 // The warning for a data file that cannot be read, in the interface's
-// language; under English exactly the core's DataFileWarningText().
+// language: six lines joined by a CR alone, naming the data file's full path
+// and where to get a new copy.
 QString DataFileWarningInLanguage(const std::string& strFile);
 
 // The language UseInterfaceLanguage chose last.

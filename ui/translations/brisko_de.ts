@@ -130,46 +130,6 @@
         <translation>Zur Liste</translation>
     </message>
     <message>
-        <source>Quick List</source>
-        <translation>Schnellliste</translation>
-    </message>
-    <message>
-        <source>Start Value:</source>
-        <translation>Startwert:</translation>
-    </message>
-    <message>
-        <source>Start value</source>
-        <translation>Startwert</translation>
-    </message>
-    <message>
-        <source>Increment:</source>
-        <translation>Schritt:</translation>
-    </message>
-    <message>
-        <source>Increment</source>
-        <translation>Schrittweite</translation>
-    </message>
-    <message>
-        <source>End Value:</source>
-        <translation>Endwert:</translation>
-    </message>
-    <message>
-        <source>End value</source>
-        <translation>Endwert</translation>
-    </message>
-    <message>
-        <source>Max Count:</source>
-        <translation>Max. Anzahl:</translation>
-    </message>
-    <message>
-        <source>Maximum count</source>
-        <translation>Höchstanzahl</translation>
-    </message>
-    <message>
-        <source>Fill List</source>
-        <translation>Liste füllen</translation>
-    </message>
-    <message>
         <source>Unable to convert %1 from %2 to %3: %4</source>
         <translation>%1 kann nicht von %2 in %3 umgerechnet werden: %4</translation>
     </message>
@@ -681,6 +641,50 @@
         <source>Unable to convert %1 from %2 to %3: %4<byte value="xd"/>Fill List stopped at this value.</source>
         <translation>%1 kann nicht von %2 in %3 umgerechnet werden: %4<byte value="xd"/>Das Füllen der Liste endete bei diesem Wert.</translation>
     </message>
+    <message>
+        <source>Quick List</source>
+        <translation>Schnellliste</translation>
+    </message>
+    <message>
+        <source>Start Value:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Increment:</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>End Value:</source>
+        <translation>Endwert:</translation>
+    </message>
+    <message>
+        <source>End value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>Max Count:</source>
+        <translation>Max. Anzahl:</translation>
+    </message>
+    <message>
+        <source>Maximum count</source>
+        <translation>Höchstanzahl</translation>
+    </message>
+    <message>
+        <source>Fill List</source>
+        <translation>Liste füllen</translation>
+    </message>
+    <message>
+        <source>Fills the list with a range of conversions</source>
+        <translation>Füllt die Liste mit einer Reihe von Umrechnungen</translation>
+    </message>
 </context>
 <context>
     <name>ResultsList</name>
@@ -838,10 +842,6 @@
     <message>
         <source>Splitter</source>
         <translation>Trennbalken</translation>
-    </message>
-    <message>
-        <source>Fills the list with a range of conversions</source>
-        <translation>Füllt die Liste mit einer Reihe von Umrechnungen</translation>
     </message>
 </context>
 <context>

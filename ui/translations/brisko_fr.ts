@@ -130,46 +130,6 @@
         <translation>Ajouter</translation>
     </message>
     <message>
-        <source>Quick List</source>
-        <translation>Liste rapide</translation>
-    </message>
-    <message>
-        <source>Start Value:</source>
-        <translation>Départ&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Start value</source>
-        <translation>Valeur de départ</translation>
-    </message>
-    <message>
-        <source>Increment:</source>
-        <translation>Pas&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Increment</source>
-        <translation>Pas</translation>
-    </message>
-    <message>
-        <source>End Value:</source>
-        <translation>Fin&#x202f;:</translation>
-    </message>
-    <message>
-        <source>End value</source>
-        <translation>Valeur de fin</translation>
-    </message>
-    <message>
-        <source>Max Count:</source>
-        <translation>Nombre max.&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Maximum count</source>
-        <translation>Nombre maximal</translation>
-    </message>
-    <message>
-        <source>Fill List</source>
-        <translation>Remplir</translation>
-    </message>
-    <message>
         <source>Unable to convert %1 from %2 to %3: %4</source>
         <translation>Impossible de convertir %1 de %2 en %3 : %4</translation>
     </message>
@@ -681,6 +641,50 @@
         <source>Unable to convert %1 from %2 to %3: %4<byte value="xd"/>Fill List stopped at this value.</source>
         <translation>Impossible de convertir %1 de %2 en %3 : %4<byte value="xd"/>Le remplissage de la liste s’est arrêté à cette valeur.</translation>
     </message>
+    <message>
+        <source>Quick List</source>
+        <translation>Liste rapide</translation>
+    </message>
+    <message>
+        <source>Start Value:</source>
+        <translation>Départ&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>Valeur de départ</translation>
+    </message>
+    <message>
+        <source>Increment:</source>
+        <translation>Pas&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>End Value:</source>
+        <translation>Fin&#x202f;:</translation>
+    </message>
+    <message>
+        <source>End value</source>
+        <translation>Valeur de fin</translation>
+    </message>
+    <message>
+        <source>Max Count:</source>
+        <translation>Nombre max.&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Maximum count</source>
+        <translation>Nombre maximal</translation>
+    </message>
+    <message>
+        <source>Fill List</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Fills the list with a range of conversions</source>
+        <translation>Remplit la liste avec une série de conversions</translation>
+    </message>
 </context>
 <context>
     <name>ResultsList</name>
@@ -838,10 +842,6 @@
     <message>
         <source>Splitter</source>
         <translation>Séparateur</translation>
-    </message>
-    <message>
-        <source>Fills the list with a range of conversions</source>
-        <translation>Remplit la liste avec une série de conversions</translation>
     </message>
 </context>
 <context>

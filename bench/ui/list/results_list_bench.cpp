@@ -25,6 +25,7 @@
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
 #include "ui/platform/sorted_combo_box.h"
+#include "ui/quick_list/quick_list_panel.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ struct Window {
         panel.FillUnits();
         panel.cboUnitFrom->SetText(QStringLiteral("foot"));
         panel.cboUnitTo->SetText(QStringLiteral("meter"));
-        panel.txtStartValue->setText(QStringLiteral("1"));
-        panel.txtIncrement->setText(QStringLiteral("0.5"));
-        panel.txtCount->setText(QStringLiteral("255"));
+        auto& quickList = main->QuickList();
+        quickList.txtStartValue->setText(QStringLiteral("1"));
+        quickList.txtIncrement->setText(QStringLiteral("0.5"));
+        quickList.txtCount->setText(QStringLiteral("255"));
         panel.UpdateButtons();
     }
 
@@ -189,7 +191,7 @@ void BM_QuickList255Rows(benchmark::State& state) {
     w.Fill(base);
     w.ShowRow(base - 1);
     for (auto _ : state) {
-        w.main->Panel().cmdFillList->click();
+        w.main->QuickList().cmdFillList->click();
         w.Settle();
         state.PauseTiming();
         if (w.List().RowCount() != kMaxListRows)

@@ -8,7 +8,9 @@
 //
 // The program fills one UnitConverter from its data file at start, lists the
 // categories and their units from it, converts with ConvertValue, and writes
-// numbers and conversion rules for the user with FormatValue and ConvertDesc.
+// numbers and conversion rules for the user with FormatValue and ConvertDesc;
+// a caller that words a rule itself reads the record behind it through
+// FindConversion.
 // Category names are keys and ignore the letter case of A-Z; a set keeps the
 // name exactly as first added.
 //
@@ -21,6 +23,7 @@
 // decimal text round away from zero: 0.125 with 2 decimals gives 0.13, 2.5
 // with none gives 3, and 1.005 gives 1.01, as the user typed it.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +32,6 @@
 #include <vector>
 
 #include <fwl/conversion_errors.h>
-#include <fwl/folded_key.h>
 #include <fwl/number_text.h>
 #include <fwl/unit_conversion.h>
 #include <fwl/unit_conversions.h>
@@ -56,6 +58,15 @@ public:
     // (std::bad_alloc), everything stored stays whole and usable.
     void Add(const std::string& strUnit1, const std::string& strUnit2, const std::string& strCategory,
              double dblConversionFactor, double dblConversionOffset = 0.0, bool blnOffsetFirst = false);
+
+    // The record stored for converting strUnit1 to strUnit2 in strCategory,
+    // found as the set's Exists and ConvertValue find it (keys ignore letter
+    // case), or nullptr when the category or the pair is not stored; two equal
+    // units have no record (ConvertDesc words that case itself). The stored
+    // record itself is shared, never a copy, so a caller that words the rule
+    // its own way reads the same factor, offset and order as ConvertDesc.
+    std::shared_ptr<UnitConversion> FindConversion(std::string_view strUnit1, std::string_view strUnit2,
+                                                   std::string_view strCategory) const;
 
     // The rule for converting strUnit1 to strUnit2 in words, numbers formatted
     // with FormatValue: "multiply by 1.80000 then add 32.000". "multiply by 1"
@@ -98,11 +109,25 @@ public:
     std::string SupportedUnits(std::string_view strCategory) const;
 
 private:
+    // Category keys ignore the letter case of A-Z: a key is stored folded and
+    // looked up with the name as given; the calls live in the library. Neither
+    // is noexcept, so the map keeps each key's hash in its node. Programs
+    // built against this header free those nodes in their own code (the
+    // inline moves and destructor), so the node's layout must not change.
+    struct FWLUNITCONVERTER_NO_EXPORT CategoryHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view strCategory) const;
+    };
+    struct FWLUNITCONVERTER_NO_EXPORT CategoryEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view strCategory1, std::string_view strCategory2) const;
+    };
+
     UnitConversions* Find(std::string_view strCategory) const;
 
     Sets m_sets;
     // Folded category name -> index into m_sets.
-    std::unordered_map<std::string, std::size_t, detail::FoldedKeyHash, detail::FoldedKeyEqual> m_keys;
+    std::unordered_map<std::string, std::size_t, CategoryHash, CategoryEqual> m_keys;
 };
 
 } // namespace fwl

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -37,6 +38,14 @@ std::string LoadedFrom(const std::string& library) {
     return {};
 }
 
+// Why the list did not read. The program's words for it belong to its
+// windows; the system's error, or the kind of file refused, says enough here.
+std::string Reason(const brisko::FileProblem& problem) {
+    if (problem.kind == brisko::FileProblemKind::System)
+        return std::strerror(problem.error);
+    return "file problem kind " + std::to_string(static_cast<int>(problem.kind));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,7 +70,7 @@ int main(int argc, char* argv[]) {
 
     const brisko::ListReadResult list = brisko::ReadListFile(argv[2]);
     if (!list.blnOk)
-        Fail(brisko::ListReadFailureText(argv[2], list.problem));
+        Fail(std::string("the list file did not read: ") + argv[2] + ": " + Reason(list.problem));
     if (list.rows.size() != std::stoul(argv[3]) || list.ReadInPart())
         Fail("the list file read " + std::to_string(list.rows.size()) + " rows, not " + argv[3]);
     for (const brisko::ListRow& row : list.rows) {

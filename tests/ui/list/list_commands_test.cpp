@@ -1,7 +1,9 @@
 // Save, Save As, New List, Open List, the unsaved-changes question and the
-// recent files, over a fake list: the answers to every question and the file
-// chosen in every dialog come from the test.
+// recent files, over a results list of the test's own, without the main
+// window: the answers to every question and the file chosen in every dialog
+// come from the test.
 
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,7 +13,10 @@
 #include "app/preferences.h"
 #include "tests/ui/list/list_test_support.h"
 #include "tests/ui/scripted_presenters.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/list/list_commands.h"
+#include "ui/list/results_list.h"
+#include "ui/list/results_view.h"
 #include "ui/platform/file_dialog.h"
 #include "ui/platform/message_box.h"
 
@@ -22,36 +27,17 @@ using Row = ResultsModel::Row;
 
 const QString kQuestion = QStringLiteral("Save changes to list before proceeding?");
 
-// The results list as the commands see it.
-struct FakeList {
-    std::vector<Row> rows;
-    bool changed = false;
-    int captionUpdates = 0;
-    int recentRefreshes = 0;
-
-    ListDocument Document() {
-        return {[this]() -> const std::vector<Row>& { return rows; },
-                [this](std::vector<Row> newRows) { rows = std::move(newRows); },
-                [this] { return changed; },
-                [this](bool blnChanged) { changed = blnChanged; },
-                [this] { ++captionUpdates; },
-                [this] {
-                    ++recentRefreshes;
-                }};
-    }
-};
-
-class ListCommandsTest : public ::testing::Test {
+class ListCommandsTest : public UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         GiveToChild(Folder());
-        m_previousMessages = SetMessagePresenter(ScriptedMessages(messages, answers));
         m_previousDialog = SetFileDialogPresenter(ScriptedFileDialogs(dialogs, chosen));
     }
     void TearDown() override {
-        SetMessagePresenter(m_previousMessages);
         SetFileDialogPresenter(m_previousDialog);
+        UiTest::TearDown();
     }
 
     std::string Folder() const { return m_dir.path().toStdString(); }
@@ -65,24 +51,43 @@ protected:
     std::vector<std::string> Recent() const {
         return {preferences.MRU(1), preferences.MRU(2), preferences.MRU(3), preferences.MRU(4)};
     }
+    ListFileDisplay CountingDisplay() {
+        ListFileDisplay display;
+        display.UpdateCaption = [this] {
+            ++captionUpdates;
+        };
+        display.RefreshRecentFiles = [this] {
+            ++recentRefreshes;
+        };
+        return display;
+    }
+    // The rows as a list file or the rows before gave them; the mark stays.
+    void SetRows(std::vector<Row> rows) {
+        list.Clear();
+        list.AppendRows(std::move(rows));
+    }
 
+    // The results list the commands work on. Nothing here needs it shown.
+    ResultsView view;
+    QPushButton moveUp;
+    QPushButton moveDown;
+    ResultsList& list = *new ResultsList(&view, &moveUp, &moveDown); // the view's child
+    // What the window was told to show.
+    int captionUpdates = 0;
+    int recentRefreshes = 0;
     Preferences preferences;
-    FakeList list;
-    ListCommands commands{preferences, list.Document()};
-    std::vector<MessageRequest> messages;
-    std::deque<MessageAnswer> answers;
+    ListCommands commands{preferences, list, CountingDisplay()};
     std::vector<FileDialogRequest> dialogs;
     std::deque<std::string> chosen;
 
 private:
     QTemporaryDir m_dir;
-    MessagePresenter m_previousMessages;
     FileDialogPresenter m_previousDialog;
 };
 
 TEST_F(ListCommandsTest, ThreeRowsSavedAndReopened) {
-    list.rows = ThreeRows();
-    list.changed = true;
+    SetRows(ThreeRows());
+    list.SetListChanged(true);
     const std::string file = Path("three.bsk");
     chosen = {file};
 
@@ -91,21 +96,21 @@ TEST_F(ListCommandsTest, ThreeRowsSavedAndReopened) {
     EXPECT_EQ(ReadBytes(file), FormatListFile(ToListRows(ThreeRows())));
     EXPECT_EQ(preferences.DataFile(), file);
     EXPECT_EQ(preferences.MRU(1), file);
-    EXPECT_FALSE(list.changed);
+    EXPECT_FALSE(list.ListChanged());
 
     commands.NewList(); // unchanged: no question
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(list.rows.empty());
+    EXPECT_TRUE(list.Rows().empty());
     EXPECT_EQ(preferences.DataFile(), "");
     EXPECT_EQ(preferences.MRU(1), file);
 
     commands.OpenList(file);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(list.rows, ThreeRows());
-    EXPECT_FALSE(list.changed);
+    EXPECT_EQ(list.Rows(), ThreeRows());
+    EXPECT_FALSE(list.ListChanged());
     EXPECT_EQ(preferences.DataFile(), file);
-    EXPECT_GT(list.captionUpdates, 0);
-    EXPECT_GT(list.recentRefreshes, 0);
+    EXPECT_GT(captionUpdates, 0);
+    EXPECT_GT(recentRefreshes, 0);
 }
 
 TEST_F(ListCommandsTest, TheDialogAsksForListFiles) {
@@ -126,13 +131,13 @@ TEST_F(ListCommandsTest, TheDialogAsksForListFiles) {
 TEST_F(ListCommandsTest, SavingOverAnExistingFileAsksFirst) {
     const std::string file = Path("old.bsk");
     WriteBytes(file, "old\r\n");
-    list.rows = ThreeRows();
+    SetRows(ThreeRows());
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
         messages.clear();
         chosen = {file};
         answers = {answer};
-        list.changed = false;
+        list.SetListChanged(false);
         commands.SaveListAs();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text,
@@ -141,7 +146,7 @@ TEST_F(ListCommandsTest, SavingOverAnExistingFileAsksFirst) {
         EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
         const bool saved = answer == MessageAnswer::Yes;
         EXPECT_EQ(ReadBytes(file), saved ? FormatListFile(ToListRows(ThreeRows())) : "old\r\n");
-        EXPECT_EQ(list.changed, !saved); // a Save As without a name leaves the list marked changed
+        EXPECT_EQ(list.ListChanged(), !saved); // a Save As without a name leaves the list marked changed
         EXPECT_EQ(preferences.DataFile(), saved ? file : "");
     }
 }
@@ -149,7 +154,7 @@ TEST_F(ListCommandsTest, SavingOverAnExistingFileAsksFirst) {
 TEST_F(ListCommandsTest, SaveOnAnUnchangedListWritesNothing) {
     const std::string file = Path("deleted.bsk");
     preferences.SetDataFile(file);
-    list.rows = ThreeRows();
+    SetRows(ThreeRows());
     EXPECT_TRUE(commands.SaveList(preferences.DataFile(), false));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(dialogs.empty());
@@ -157,28 +162,28 @@ TEST_F(ListCommandsTest, SaveOnAnUnchangedListWritesNothing) {
 }
 
 TEST_F(ListCommandsTest, CancelledSaveAsMarksTheListChanged) {
-    list.rows = ThreeRows();
+    SetRows(ThreeRows());
     commands.SaveListAs(); // the dialog is cancelled
     EXPECT_EQ(dialogs.size(), 1u);
-    EXPECT_TRUE(list.changed);
+    EXPECT_TRUE(list.ListChanged());
 
     answers = {MessageAnswer::Cancel};
     commands.NewList();
     EXPECT_EQ(Texts(), std::vector<QString>{kQuestion});
-    EXPECT_EQ(list.rows, ThreeRows());
+    EXPECT_EQ(list.Rows(), ThreeRows());
 }
 
 TEST_F(ListCommandsTest, NoThenCancelInOpenKeepsTheRowsUnchanged) {
-    list.rows = ThreeRows();
-    list.changed = true;
+    SetRows(ThreeRows());
+    list.SetListChanged(true);
     answers = {MessageAnswer::No};
     commands.OpenList(""); // the dialog is cancelled
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, kQuestion);
     EXPECT_EQ(messages[0].icon, MessageIcon::Question);
     EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(list.rows, ThreeRows());
-    EXPECT_FALSE(list.changed);
+    EXPECT_EQ(list.Rows(), ThreeRows());
+    EXPECT_FALSE(list.ListChanged());
 }
 
 // The closing check is SaveList(DataFile, true); false keeps the window open.
@@ -199,20 +204,20 @@ TEST_F(ListCommandsTest, ClosingWithUnsavedChanges) {
         SCOPED_TRACE(c.name);
         const std::string file = Path(std::string(c.name) + ".bsk");
         preferences.SetDataFile(file);
-        list.rows = ThreeRows();
-        list.changed = true;
+        SetRows(ThreeRows());
+        list.SetListChanged(true);
         messages.clear();
         answers = {c.answer};
         EXPECT_EQ(commands.SaveList(preferences.DataFile(), true), c.mayClose);
         EXPECT_EQ(Texts(), std::vector<QString>{kQuestion});
         EXPECT_EQ(std::filesystem::exists(file), c.written);
-        EXPECT_EQ(list.changed, c.changedAfter);
-        EXPECT_EQ(list.rows, ThreeRows());
+        EXPECT_EQ(list.ListChanged(), c.changedAfter);
+        EXPECT_EQ(list.Rows(), ThreeRows());
     }
 }
 
 TEST_F(ListCommandsTest, RecentFilesKeepTheirOrder) {
-    list.rows = ThreeRows();
+    SetRows(ThreeRows());
     std::vector<std::string> files;
     for (const char* name : {"a.bsk", "b.bsk", "c.bsk", "d.bsk", "e.bsk", "A.bsk"})
         files.push_back(Path(name));
@@ -267,8 +272,8 @@ TEST_F(ListCommandsTest, OpeningAVanishedFileKeepsTheList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        list.rows = ThreeRows();
-        list.changed = c.changed;
+        SetRows(ThreeRows());
+        list.SetListChanged(c.changed);
         messages.clear();
         answers = {c.answer};
         commands.OpenList(vanished);
@@ -278,8 +283,8 @@ TEST_F(ListCommandsTest, OpeningAVanishedFileKeepsTheList) {
                                             QString::fromLocal8Bit(std::strerror(ENOENT)) +
                                             QStringLiteral("."));
         EXPECT_EQ(messages.back().icon, MessageIcon::Warning);
-        EXPECT_EQ(list.rows, ThreeRows());
-        EXPECT_EQ(list.changed, c.changedAfter);
+        EXPECT_EQ(list.Rows(), ThreeRows());
+        EXPECT_EQ(list.ListChanged(), c.changedAfter);
         EXPECT_EQ(preferences.DataFile(), current);
         EXPECT_EQ(Recent(), recentBefore);
     }
@@ -318,13 +323,13 @@ TEST_F(ListCommandsTest, AFileReadInPartIsNotSavedOver) {
         const std::string file = Path("long.bsk");
         WriteBytes(file, c.bytes);
         preferences.SetDataFile(current);
-        list.rows = ThreeRows();
-        list.changed = false;
+        SetRows(ThreeRows());
+        list.SetListChanged(false);
         messages.clear();
-        const int captionsBefore = list.captionUpdates;
+        const int captionsBefore = captionUpdates;
 
         commands.OpenList(file);
-        EXPECT_EQ(list.rows.size(), c.rows);
+        EXPECT_EQ(list.Rows().size(), c.rows);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].icon, MessageIcon::Information);
         EXPECT_EQ(messages[0].text,
@@ -332,8 +337,8 @@ TEST_F(ListCommandsTest, AFileReadInPartIsNotSavedOver) {
                       QString::fromUtf8(c.noticeLine) +
                       QStringLiteral("\rThe list is not saved over it: Save asks for a file name."));
         EXPECT_EQ(preferences.DataFile(), ""); // the caption is "Brisko"
-        EXPECT_GT(list.captionUpdates, captionsBefore);
-        EXPECT_TRUE(list.changed);
+        EXPECT_GT(captionUpdates, captionsBefore);
+        EXPECT_TRUE(list.ListChanged());
         EXPECT_EQ(preferences.MRU(1), current);
 
         // Save, then Yes at closing: each asks for a name; cancelled, nothing is written.
@@ -347,17 +352,17 @@ TEST_F(ListCommandsTest, AFileReadInPartIsNotSavedOver) {
         EXPECT_TRUE(dialogs[0].blnSave);
         EXPECT_EQ(Texts(), std::vector<QString>{kQuestion});
         EXPECT_EQ(ReadBytes(file), c.bytes);
-        EXPECT_TRUE(list.changed);
+        EXPECT_TRUE(list.ListChanged());
     }
 }
 
 TEST_F(ListCommandsTest, OpeningANamedPipeNeitherWaitsNorChangesTheList) {
     const std::string fifo = Path("pipe.bsk");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    list.rows = ThreeRows();
+    SetRows(ThreeRows());
     const std::string outcome = RunWithDeadline([&] {
         commands.OpenList(fifo);
-        std::string report = "rows " + std::to_string(list.rows.size());
+        std::string report = "rows " + std::to_string(list.Rows().size());
         for (const auto& message : messages)
             report += " # " + message.text.toStdString();
         return report;
@@ -407,9 +412,9 @@ TEST_F(ListCommandsTest, EightBitTextAndLeadingMarksSurviveOpenAndSave) {
         } else {
             EXPECT_TRUE(messages.empty());
         }
-        ASSERT_EQ(list.rows.size(), 1u);
-        EXPECT_EQ(list.rows[0][ResultsModel::CategoryColumn], c.category);
-        EXPECT_EQ(list.rows[0][ResultsModel::UnitFromColumn], c.unitFrom);
+        ASSERT_EQ(list.Rows().size(), 1u);
+        EXPECT_EQ(list.Rows()[0][ResultsModel::CategoryColumn], c.category);
+        EXPECT_EQ(list.Rows()[0][ResultsModel::UnitFromColumn], c.unitFrom);
         const std::string copy = Path("copy.bsk");
         chosen = {copy};
         answers = {MessageAnswer::Yes};
@@ -427,7 +432,7 @@ TEST_F(ListCommandsTest, SaveAsWritesThroughLinksAndRefusesPipes) {
     std::filesystem::create_symlink("lists/real.bsk", link);
     const std::string fifo = Path("pipe.bsk");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    list.rows = ThreeRows();
+    SetRows(ThreeRows());
 
     chosen = {link};
     answers = {MessageAnswer::Yes};
@@ -445,7 +450,7 @@ TEST_F(ListCommandsTest, SaveAsWritesThroughLinksAndRefusesPipes) {
                                     QStringLiteral(".\rIs a named pipe."));
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_EQ(preferences.DataFile(), link);
-    EXPECT_TRUE(list.changed);
+    EXPECT_TRUE(list.ListChanged());
 }
 
 // Each save fails in a child process, where the folder is read-only or the
@@ -481,8 +486,8 @@ TEST_F(ListCommandsTest, FailedSavesChangeNothing) {
         preferences.SetDataFile(other);
         preferences.SetDataFile(c.file);
         const auto recentBefore = Recent();
-        list.rows = ManyRows(2000);
-        list.changed = true;
+        SetRows(ManyRows(2000));
+        list.SetListChanged(true);
         messages.clear();
         answers = {MessageAnswer::Yes};
         const std::string outcome = RunInChild([&] {
@@ -490,8 +495,8 @@ TEST_F(ListCommandsTest, FailedSavesChangeNothing) {
                 LimitFileSize(c.sizeLimit);
             const bool goOn = commands.SaveList(preferences.DataFile(), c.prompt);
             std::string report = std::string(goOn ? "go on" : "stop") +
-                                 (list.changed ? " changed" : " unchanged") + " rows " +
-                                 std::to_string(list.rows.size()) + " file " + preferences.DataFile();
+                                 (list.ListChanged() ? " changed" : " unchanged") + " rows " +
+                                 std::to_string(list.Rows().size()) + " file " + preferences.DataFile();
             for (const auto& entry : Recent())
                 report += " | " + entry;
             for (const auto& message : messages)

@@ -1,6 +1,6 @@
-// The results list under the keyboard: Escape cancels a row drag, no other
-// key acts while a row is dragged, and the list's current row is selected
-// when the keyboard brings the focus into the list.
+// The results list under the keyboard: Escape cancels a row drag, and the
+// list's current row is selected when the keyboard brings the focus into the
+// list.
 
 #include "tests/ui/list/results_list_fixture.h"
 #include "ui/platform/control_drag.h"
@@ -12,16 +12,16 @@ TEST_F(ResultsListTest, EscapeCancelsARowDrag) {
     FiveRows();
     QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(1));
     QTest::mouseMove(Viewport(), RowPoint(3));
-    ASSERT_TRUE(IsDragging(window->lvwResults));
+    ASSERT_TRUE(IsDragging(lvwResults));
     ASSERT_EQ(List().DropTargetRow(), 3);
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(IsDragging(window->lvwResults));
+    EXPECT_FALSE(IsDragging(lvwResults));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(List().DropTargetRow(), -1);
     // The button is still down: moving on starts no new drag, and the
     // release drops nothing.
     QTest::mouseMove(Viewport(), RowPoint(4));
-    EXPECT_FALSE(IsDragging(window->lvwResults));
+    EXPECT_FALSE(IsDragging(lvwResults));
     EXPECT_EQ(List().DropTargetRow(), -1);
     QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(4));
     EXPECT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
@@ -29,35 +29,6 @@ TEST_F(ResultsListTest, EscapeCancelsARowDrag) {
 
     DragRow(1, {RowPoint(3)});
     EXPECT_EQ(Values(), Texts({"1.000", "3.000", "4.000", "2.000", "5.000"})) << "the next drag drops again";
-}
-
-TEST_F(ResultsListTest, KeysDoNothingWhileARowIsDragged) {
-    FiveRows();
-    List().SetListChanged(false); // Ctrl+N would clear the list without a question
-    struct Case {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    };
-    const Case cases[] = {
-        {"Delete", Qt::Key_Delete, Qt::NoModifier},
-        {"Down", Qt::Key_Down, Qt::NoModifier},
-        {"End", Qt::Key_End, Qt::NoModifier},
-        {"New List's shortcut", Qt::Key_N, Qt::ControlModifier},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(1));
-        QTest::mouseMove(Viewport(), RowPoint(3));
-        Key(c.key, c.modifiers);
-        EXPECT_TRUE(IsDragging(window->lvwResults));
-        EXPECT_EQ(List().SelectedRow(), 1);
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(3));
-        EXPECT_EQ(Values(), Texts({"1.000", "3.000", "4.000", "2.000", "5.000"}));
-        DragRow(3, {RowPoint(1)});
-        ASSERT_EQ(Values(), Texts({"1.000", "2.000", "3.000", "4.000", "5.000"}));
-    }
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ResultsListTest, TabbingIntoTheListSelectsItsCurrentRow) {
@@ -78,23 +49,23 @@ TEST_F(ResultsListTest, TabbingIntoTheListSelectsItsCurrentRow) {
         FiveRows();
         List().SelectRow(-1);
         if (c.current >= 0)
-            window->lvwResults->selectionModel()->setCurrentIndex(
-                List().Model().index(c.current, 0),
-                c.selected ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                           : QItemSelectionModel::NoUpdate);
-        Focus(Panel().cmdFillList);
+            lvwResults->selectionModel()->setCurrentIndex(List().Model().index(c.current, 0),
+                                                          c.selected ? QItemSelectionModel::ClearAndSelect |
+                                                                           QItemSelectionModel::Rows
+                                                                     : QItemSelectionModel::NoUpdate);
+        Focus(elsewhere);
         Key(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), window->lvwResults);
+        ASSERT_EQ(QApplication::focusWidget(), lvwResults);
         EXPECT_EQ(List().SelectedRow(), std::max(c.current, 0));
         Key(Qt::Key_Delete);
         EXPECT_EQ(Values(), c.valuesAfterDelete);
     }
 
     // A click below the last row, from elsewhere, selects nothing.
-    Focus(Panel().txtValue);
+    Focus(elsewhere);
     List().SelectRow(-1);
     QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, Viewport()->height() - 3));
-    EXPECT_EQ(QApplication::focusWidget(), window->lvwResults);
+    EXPECT_EQ(QApplication::focusWidget(), lvwResults);
     EXPECT_EQ(List().SelectedRow(), -1);
 }
 

@@ -1,97 +1,104 @@
 #pragma once
 
-// The main window opened for the results list tests, with helpers that fill
-// the list through the Quick List, read its columns back and press, drag
-// and click its rows as a user would.
+// The results list on its own, as the main window holds it: the list view
+// with its two move buttons in a window of the test's, after a line box that
+// stands for the rest of the window (the focus and a dragged row can go
+// there), with the columns at their first-start widths and two drag
+// pictures told apart by colour. No main window is made.
 
-#include "tests/ui/main/main_window_fixture.h"
-#include "ui/list/list_numbering.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/preferences.h"
+#include "tests/ui/list/results_list_driver.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/list/results_list.h"
+#include "ui/list/results_view.h"
 
 namespace brisko::ui::testing {
 
-class ResultsListTest : public MainWindowTest {
+class ResultsListTest : public UiTest, protected ResultsListDriver {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        Open();
+        UiTest::SetUp();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(640, 420);
+        elsewhere = new QLineEdit(m_window.get());
+        elsewhere->setObjectName(QStringLiteral("elsewhere"));
+        elsewhere->setGeometry(8, 8, 200, 24);
+        lvwResults = new ResultsView(m_window.get());
+        lvwResults->setObjectName(QStringLiteral("lvwResults"));
+        lvwResults->setGeometry(8, 40, 560, 300);
+        cmdMoveUp = new QPushButton(m_window.get());
+        cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
+        cmdMoveUp->setGeometry(576, 40, 40, 40);
+        cmdMoveDown = new QPushButton(m_window.get());
+        cmdMoveDown->setObjectName(QStringLiteral("cmdMoveDown"));
+        cmdMoveDown->setGeometry(576, 88, 40, 40);
+        m_list = new ResultsList(lvwResults, cmdMoveUp, cmdMoveDown);
+
+        Preferences preferences;
+        preferences.ReadApplicationPreferences();
+        std::array<int32_t, 6> widths{};
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            widths[column] = preferences.ColWidth(static_cast<uint8_t>(column));
+        m_list->SetupResultColumns(widths);
+        dragItemPicture = Picture(Qt::darkBlue);
+        noDropPicture = Picture(Qt::darkRed);
+        m_list->SetDragPictures(dragItemPicture, noDropPicture);
+
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
-    ResultsList& List() { return window->List(); }
-    QWidget* Viewport() { return window->lvwResults->viewport(); }
-
-    void TypeInto(QLineEdit* box, const QString& text) {
-        Focus(box);
-        box->selectAll();
-        if (text.isEmpty())
-            Key(Qt::Key_Backspace);
-        else
-            Type(text);
+    void TearDown() override {
+        m_window.reset();
+        UiTest::TearDown();
     }
 
-    // Fills the Quick List boxes by typing and clicks "Fill List".
-    void FillList(const QString& start, const QString& increment, const QString& end, const QString& count) {
-        TypeInto(Panel().txtStartValue, start);
-        TypeInto(Panel().txtIncrement, increment);
-        TypeInto(Panel().txtEndValue, end);
-        TypeInto(Panel().txtCount, count);
-        QTest::mouseClick(Panel().cmdFillList, Qt::LeftButton);
+    ResultsList& List() override { return *m_list; }
+    QTreeView* ListView() override { return lvwResults; }
+
+    // One row of feet converted to meters, appended as "Add to List" does.
+    void AddEntry(const QString& value, const QString& result) {
+        List().AddListEntry(QStringLiteral("Length"), value, QStringLiteral("foot"), result,
+                            QStringLiteral("meter"));
     }
 
-    // Rows 1 to n of feet converted to meters, values 1 to n.
+    // Rows 1 to 5 of feet converted to meters, values 1 to 5.
     void FiveRows() {
-        Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("mete"));
-        FillList(QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("5"));
+        for (double feet = 1; feet <= 5; ++feet)
+            AddEntry(QString::number(feet, 'f', 3), QString::number(feet * 0.3048, 'f', 3));
         ASSERT_EQ(List().RowCount(), 5);
     }
 
-    QStringList Column(int column) const {
-        QStringList texts;
-        for (const auto& row : window->List().Rows())
-            texts.append(row[static_cast<std::size_t>(column)]);
-        return texts;
-    }
-    QStringList Values() const { return Column(ResultsModel::ValueColumn); }
+    QLineEdit* elsewhere = nullptr;
+    ResultsView* lvwResults = nullptr;
+    QPushButton* cmdMoveUp = nullptr;
+    QPushButton* cmdMoveDown = nullptr;
+    QPixmap dragItemPicture;
+    QPixmap noDropPicture;
 
-    static QStringList Texts(std::initializer_list<const char*> texts) {
-        QStringList list;
-        for (const char* text : texts)
-            list.append(QString::fromUtf8(text));
-        return list;
-    }
-    static QStringList Numbers(int count) {
-        QStringList numbers;
-        for (int i = 1; i <= count; ++i)
-            numbers.append(QString::number(i));
-        return numbers;
+private:
+    static QPixmap Picture(Qt::GlobalColor colour) {
+        QPixmap picture(32, 32);
+        picture.fill(colour);
+        return picture;
     }
 
-    // The middle of a row, in the viewport's coordinates.
-    QPoint RowPoint(int row) {
-        return window->lvwResults->visualRect(List().Model().index(row, ResultsModel::CategoryColumn))
-            .center();
-    }
-    void ClickRow(int row) { QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(row)); }
-
-    // Presses on one row, moves over the stops and releases over the last.
-    void DragRow(int from, const QList<QPoint>& stops) {
-        QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(from));
-        for (const QPoint& stop : stops)
-            QTest::mouseMove(Viewport(), stop);
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, stops.back());
-    }
-
-    ResultsModel::Row MadeRow(int number, const QString& value, const QString& result) {
-        ResultsModel::Row row;
-        row[ResultsModel::NumberColumn] = QString::number(number);
-        row[ResultsModel::CategoryColumn] = QStringLiteral("Length");
-        row[ResultsModel::ValueColumn] = value;
-        row[ResultsModel::UnitFromColumn] = QStringLiteral("foot");
-        row[ResultsModel::ResultColumn] = result;
-        row[ResultsModel::UnitToColumn] = QStringLiteral("meter");
-        row[ResultsModel::SortColumn] = SortKey(number);
-        return row;
-    }
+    std::unique_ptr<QWidget> m_window;
+    ResultsList* m_list = nullptr;
 };
 
 } // namespace brisko::ui::testing

@@ -10,7 +10,7 @@
 #include <QMenu>
 
 #include "tests/ui/list/list_test_support.h"
-#include "tests/ui/main/main_window_fixture.h"
+#include "tests/ui/list/results_list_fixture.h"
 #include "ui/list/results_list.h"
 
 namespace brisko::ui::testing {
@@ -18,21 +18,14 @@ namespace {
 
 const QString kUntouched = QStringLiteral("left on the clipboard before");
 
-class RowSharingTest : public MainWindowTest {
+class RowSharingTest : public ResultsListTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        Open();
+        ResultsListTest::SetUp();
         List().AppendRows(ThreeRows());
         QGuiApplication::clipboard()->setText(kUntouched);
     }
 
-    ResultsList& List() { return window->List(); }
-    QWidget* Viewport() { return window->lvwResults->viewport(); }
-    QPoint RowPoint(int row) {
-        return window->lvwResults->visualRect(List().Model().index(row, ResultsModel::CategoryColumn))
-            .center();
-    }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
     // A right click as the window system delivers it: the press, then the
@@ -75,7 +68,7 @@ TEST_F(RowSharingTest, CtrlCCopiesTheSelectedRowAsTabSeparatedText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(c.row));
-        ASSERT_EQ(QApplication::focusWidget(), window->lvwResults);
+        ASSERT_EQ(QApplication::focusWidget(), lvwResults);
         Key(Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(Clipboard(), QString::fromUtf8(c.text));
     }
@@ -83,7 +76,7 @@ TEST_F(RowSharingTest, CtrlCCopiesTheSelectedRowAsTabSeparatedText) {
 }
 
 TEST_F(RowSharingTest, CtrlCWithoutASelectedRowLeavesTheClipboard) {
-    Focus(window->lvwResults);
+    Focus(lvwResults);
     ASSERT_EQ(List().SelectedRow(), -1);
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), kUntouched);
@@ -124,7 +117,7 @@ TEST_F(RowSharingTest, ContextMenuCopiesAndDeletesTheRowUnderThePointer) {
 
 TEST_F(RowSharingTest, ContextMenuOverEmptySpaceOffersNothing) {
     const QPoint below(RowPoint(2).x(), Viewport()->height() - 2);
-    ASSERT_FALSE(window->lvwResults->indexAt(below).isValid());
+    ASSERT_FALSE(lvwResults->indexAt(below).isValid());
     QMenu* menu = RightClick(below);
     EXPECT_EQ(List().SelectedRow(), -1);
     EXPECT_EQ(Entries(menu),
@@ -136,10 +129,9 @@ TEST_F(RowSharingTest, ContextMenuOverEmptySpaceOffersNothing) {
 
 TEST_F(RowSharingTest, MenuKeyOpensTheContextMenuBelowTheSelectedRow) {
     QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(1));
-    const QRect row = window->lvwResults->visualRect(List().Model().index(1, ResultsModel::CategoryColumn));
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(),
-                              window->lvwResults->mapToGlobal(QPoint()));
-    QApplication::sendEvent(window->lvwResults, &request);
+    const QRect row = lvwResults->visualRect(List().Model().index(1, ResultsModel::CategoryColumn));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), lvwResults->mapToGlobal(QPoint()));
+    QApplication::sendEvent(lvwResults, &request);
     QMenu* menu = VisibleMenu();
     EXPECT_EQ(menu->pos(), Viewport()->mapToGlobal(row.bottomLeft()));
     Choose(menu, QLatin1Char('c'));
@@ -148,7 +140,7 @@ TEST_F(RowSharingTest, MenuKeyOpensTheContextMenuBelowTheSelectedRow) {
 
 TEST_F(RowSharingTest, AssistiveToolsSeeTheSixColumnsWithTheUnitsToldApart) {
     QCoreApplication::processEvents(); // the tree lays its rows out on a zero timer
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->lvwResults);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lvwResults);
     ASSERT_NE(list, nullptr);
     QAccessibleTableInterface* table = list->tableInterface();
     ASSERT_NE(table, nullptr);

@@ -184,7 +184,7 @@ TEST_F(ConversionPanelTest, AddToListWithoutEnterTakesTheRecomputedResult) {
 
 TEST_F(ConversionPanelTest, ButtonsFollowWhatIsFilledIn) {
     auto* add = Panel().cmdAddToList;
-    auto* fill = Panel().cmdFillList;
+    auto* fill = QuickList().cmdFillList;
     EXPECT_FALSE(add->isEnabled());
     EXPECT_FALSE(fill->isEnabled());
     Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("in"));
@@ -193,10 +193,10 @@ TEST_F(ConversionPanelTest, ButtonsFollowWhatIsFilledIn) {
     EXPECT_TRUE(add->isEnabled()) << "emptiness only: the value need not be numeric";
     Key(Qt::Key_Backspace);
     Type(QStringLiteral("1"));
-    Focus(Panel().txtStartValue);
+    Focus(QuickList().txtStartValue);
     Type(QStringLiteral("1"));
     EXPECT_FALSE(fill->isEnabled());
-    Focus(Panel().txtIncrement);
+    Focus(QuickList().txtIncrement);
     Type(QStringLiteral("2"));
     EXPECT_TRUE(fill->isEnabled()) << "end value and count are not needed";
     Focus(Panel().cboUnitTo);

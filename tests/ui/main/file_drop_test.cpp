@@ -76,7 +76,7 @@ TEST_F(FileDropTest, AListFileOpensWhereverItIsDropped) {
     };
     const Case cases[] = {{"results list", window->lvwResults->viewport()},
                           {"Value box", Panel().txtValue},
-                          {"Start Value box", Panel().txtStartValue},
+                          {"Start Value box", QuickList().txtStartValue},
                           {"Category box", Panel().cboCategory},
                           {"toolbar", window->Toolbar1}};
     for (const Case& c : cases) {
@@ -123,7 +123,7 @@ TEST_F(FileDropTest, TextBoxesRefuseOtherFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<QMimeData> data(c.data);
-        for (QLineEdit* box : {Panel().txtValue, Panel().txtFactor, Panel().txtCount}) {
+        for (QLineEdit* box : {Panel().txtValue, Panel().txtFactor, QuickList().txtCount}) {
             const QString before = box->text();
             EXPECT_FALSE(DropOn(box, *data)) << box->objectName().toStdString();
             EXPECT_EQ(box->text(), before);

@@ -18,7 +18,9 @@ protected:
         QApplication::setFont(m_desktopFont);
     }
 
-    QList<CaptionFrame*> Frames() { return {Panel().fraUnits, Panel().fraParameters, Panel().fraQuickChart}; }
+    QList<CaptionFrame*> Frames() {
+        return {Panel().fraUnits, Panel().fraParameters, QuickList().fraQuickChart};
+    }
 
     const QFont m_desktopFont = QApplication::font();
 };
@@ -82,7 +84,7 @@ TEST_F(FramesTest, TheCaptionIsSetIntoTheTopLine) {
     EXPECT_EQ(Panel().cboCategory->y(), 16);
     EXPECT_EQ(Panel().txtValue->y(), 16);
     EXPECT_EQ(Panel().cmdAddToList->y(), 16);
-    EXPECT_EQ(Panel().txtStartValue->y(), 20);
+    EXPECT_EQ(QuickList().txtStartValue->y(), 20);
 }
 
 } // namespace

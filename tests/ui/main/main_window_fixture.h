@@ -1,16 +1,14 @@
 #pragma once
 
-// A main window on the offscreen platform, as a user meets it: its own
-// settings folder, twips pinned at 15 a pixel, a decimal point, a small
-// converter whose results are easy to check, and every message box answered
-// by the test and recorded.
+// A main window on the offscreen platform, as a user meets it: the ground of
+// every window test (UiTest) and a small converter whose results are easy to
+// check.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -18,28 +16,19 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
-#include <ostream>
 
 #include <fwl/registry.h>
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
-#include "tests/ui/scripted_presenters.h"
-#include "tests/ui/test_home.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/list/results_model.h"
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
 #include "ui/platform/caption_frame.h"
-#include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"
-#include "ui/platform/twips.h"
-
-QT_BEGIN_NAMESPACE
-// Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
+#include "ui/quick_list/quick_list_panel.h"
 
 namespace brisko::ui::testing {
 
@@ -56,20 +45,16 @@ inline void FillTestConverter(fwl::UnitConverter& converter) {
     converter.Add("tiny", "huge", "Huge", 1e300);
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public UiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        UseHomeFolder(m_home.path());
-        SetTwipsPerPixelForTesting(15);
-        fwl::SetRegionalNumberSettings({".", ","});
-        m_previousPresenter = SetMessagePresenter(ScriptedMessages(messages, answers));
+        UiTest::SetUp();
         FillTestConverter(converter);
     }
 
     void TearDown() override {
         window.reset();
-        SetMessagePresenter(m_previousPresenter);
+        UiTest::TearDown();
     }
 
     // Reads the stored settings and opens the window as start-up does, with
@@ -92,16 +77,8 @@ protected:
     }
 
     ConversionPanel& Panel() { return window->Panel(); }
+    QuickListPanel& QuickList() { return window->QuickList(); }
 
-    // Types into whatever has the focus.
-    static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-    void Focus(QWidget* widget) {
-        widget->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), widget) << widget->objectName().toStdString();
-    }
     // Picks category, units and value by typing, as a user would.
     void Choose(const QString& category, const QString& from, const QString& to) {
         Focus(Panel().cboCategory);
@@ -141,22 +118,9 @@ protected:
         registry.SaveKey(value, "Preferences", name);
     }
 
-    QStringList MessageTexts() const {
-        QStringList texts;
-        for (const auto& message : messages)
-            texts.append(message.text);
-        return texts;
-    }
-
-    QTemporaryDir m_home;
     fwl::UnitConverter converter;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<frmMain> window;
-    std::vector<MessageRequest> messages;
-    std::deque<MessageAnswer> answers;
-
-private:
-    MessagePresenter m_previousPresenter;
 };
 
 } // namespace brisko::ui::testing

@@ -263,16 +263,16 @@ TEST_F(MainWindowTest, KeyboardOrderAndNames) {
     Open();
     Choose(QStringLiteral("le"), QStringLiteral("f"), QStringLiteral("in"));
     Type(QStringLiteral("1"));
-    Focus(Panel().txtStartValue);
+    Focus(QuickList().txtStartValue);
     Type(QStringLiteral("1"));
-    Focus(Panel().txtIncrement);
+    Focus(QuickList().txtIncrement);
     Type(QStringLiteral("1"));
 
     Focus(Panel().cboCategory);
-    const QList<QWidget*> order = {Panel().cboUnitFrom,  Panel().cboUnitTo,     Panel().txtValue,
-                                   Panel().cmdAddToList, Panel().txtStartValue, Panel().txtIncrement,
-                                   Panel().txtEndValue,  Panel().txtCount,      Panel().cmdFillList,
-                                   window->lvwResults};
+    const QList<QWidget*> order = {
+        Panel().cboUnitFrom,       Panel().cboUnitTo,        Panel().txtValue,        Panel().cmdAddToList,
+        QuickList().txtStartValue, QuickList().txtIncrement, QuickList().txtEndValue, QuickList().txtCount,
+        QuickList().cmdFillList,   window->lvwResults};
     for (QWidget* expected : order) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();

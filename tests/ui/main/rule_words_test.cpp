@@ -1,6 +1,7 @@
 // The rule in words the panel shows: under English it must be byte for byte
-// what the converter's ConvertDesc writes, for every pair of the shipped
-// data, since the panel no longer calls ConvertDesc itself.
+// what the converter's ConvertDesc writes. Both read the record that
+// FindConversion gives; what is theirs twice is the wording, so every
+// sentence form, and every case without a record, is held equal here.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,9 @@
 #include <fwl/number_text.h>
 #include <fwl/unit_converter.h>
 
-#include "app/conversion_data.h"
-#include "app/preferences.h"
 #include "ui/main/rule_words.h"
 #include "ui/platform/local_text.h"
 #include "ui/start/interface_language.h"
-#include "ui/start/sub_main.h"
 
 namespace brisko::ui {
 namespace {
@@ -38,31 +36,9 @@ protected:
     }
 };
 
-TEST_F(RuleWordsTest, EnglishIsTheConvertersTextForEveryShippedPair) {
-    fwl::UnitConverter converter;
-    Preferences preferences;
-    ASSERT_TRUE(LoadConversionData(DataFilePath(), converter, preferences));
-    ASSERT_EQ(converter.Count(), 64);
-    const RuleNumbers settings[] = {{5, 3, 6, 4}, {0, 0, 0, 0}, {10, 1, 2, 9}};
-    int pairs = 0;
-    for (const auto& set : converter) {
-        const QStringList units =
-            FromLocal8Bit(converter.SupportedUnits(set->Category())).split(QLatin1Char(';'));
-        for (const QString& from : units) {
-            for (const QString& to : units) {
-                for (const RuleNumbers& numbers : settings)
-                    ExpectSameAsConverter(converter, ToLocal8Bit(from), ToLocal8Bit(to), set->Category(),
-                                          numbers);
-                ++pairs;
-            }
-        }
-    }
-    EXPECT_GT(pairs, 10000);
-}
-
-// The cases the shipped data does not reach: missing names, unknown pairs,
-// letter case, a unit named like a key of two others.
-TEST_F(RuleWordsTest, EnglishIsTheConvertersTextAtTheEdges) {
+// The five sentences, missing names, unknown pairs, letter case, a unit named
+// like a key of two others, each under settings that write the numbers apart.
+TEST_F(RuleWordsTest, EnglishIsTheConvertersText) {
     fwl::UnitConverter converter;
     converter.Add("Celsius", "Fahrenheit", "Temperature", 1.8, 32);
     converter.Add("meter", "foot", "Length", 3.2808399);
@@ -89,8 +65,11 @@ TEST_F(RuleWordsTest, EnglishIsTheConvertersTextAtTheEdges) {
         {"a|b", "c", "Pipes"},
         {"c", "a|b", "Pipes"},
     };
-    for (const auto& c : cases)
-        ExpectSameAsConverter(converter, c.unit1, c.unit2, c.category, {5, 3, 6, 4});
+    const RuleNumbers settings[] = {{5, 3, 6, 4}, {0, 0, 0, 0}, {10, 1, 2, 9}};
+    for (const auto& c : cases) {
+        for (const RuleNumbers& numbers : settings)
+            ExpectSameAsConverter(converter, c.unit1, c.unit2, c.category, numbers);
+    }
 }
 
 TEST_F(RuleWordsTest, GermanWordsKeepTheNumbersAsFormatted) {

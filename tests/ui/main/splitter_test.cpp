@@ -59,7 +59,8 @@ TEST_F(SplitterTest, DropsWhereThePointerIs) {
     };
     const Case cases[] = {
         {"on a panel box", [](frmMain& w) -> QWidget* { return w.Panel().cboUnitFrom; }, QPoint(20, 5)},
-        {"on a panel frame", [](frmMain& w) -> QWidget* { return w.Panel().fraQuickChart; }, QPoint(150, 40)},
+        {"on a panel frame", [](frmMain& w) -> QWidget* { return w.QuickList().fraQuickChart; },
+         QPoint(150, 40)},
         {"on the results list", [](frmMain& w) -> QWidget* { return w.lvwResults; }, QPoint(3, 60)},
         {"on the window's bare client", [](frmMain& w) -> QWidget* { return w.centralWidget(); },
          QPoint(200, 32)},
@@ -136,7 +137,7 @@ TEST_F(SplitterTest, SmallWindowScrollsThePanel) {
 
     // A drop on a scrolled control lands under the pointer.
     window->fsbHoriz->setValue(600);
-    QWidget* target = Panel().txtCount;
+    QWidget* target = QuickList().txtCount;
     const double expected = ClientTwips(target, QPoint(10, 5));
     Drag({{target, QPoint(10, 5)}});
     EXPECT_NEAR(window->Panes().SplitterLeft(), std::clamp(expected, 600.0, 4620.0), 15);
@@ -208,24 +209,24 @@ TEST_F(SplitterTest, EachBarMovesOnlyItsOwnDirection) {
 TEST_F(SplitterTest, TheWheelOverThePanelScrollsItWhileTheVerticalBarIsShown) {
     struct Case {
         const char* name;
-        QWidget* (*over)(ConversionPanel&);
+        QWidget* (*over)(frmMain&);
     };
     const Case cases[] = {
         {"a label",
-         [](ConversionPanel& p) -> QWidget* {
-             return p.lblUnitFrom;
+         [](frmMain& w) -> QWidget* {
+             return w.Panel().lblUnitFrom;
          }},
         {"a frame",
-         [](ConversionPanel& p) -> QWidget* {
-             return p.fraQuickChart;
+         [](frmMain& w) -> QWidget* {
+             return w.QuickList().fraQuickChart;
          }},
         {"a read-only box",
-         [](ConversionPanel& p) -> QWidget* {
-             return p.txtFactor;
+         [](frmMain& w) -> QWidget* {
+             return w.Panel().txtFactor;
          }},
         {"a pick list without the focus",
-         [](ConversionPanel& p) -> QWidget* {
-             return p.cboUnitTo;
+         [](frmMain& w) -> QWidget* {
+             return w.Panel().cboUnitTo;
          }},
     };
     window->resize(686, 330);
@@ -234,7 +235,7 @@ TEST_F(SplitterTest, TheWheelOverThePanelScrollsItWhileTheVerticalBarIsShown) {
         SCOPED_TRACE(c.name);
         window->fsbVert->setValue(0);
         Focus(Panel().txtValue);
-        QWidget* over = c.over(Panel());
+        QWidget* over = c.over(*window);
         Wheel(over, QPoint(5, 5), -1);
         EXPECT_EQ(window->fsbVert->value(), 60);
         EXPECT_EQ(window->fraData->pos(), QPoint(0, -4));
@@ -278,7 +279,7 @@ TEST_F(SplitterTest, TabbingIntoAHiddenControlScrollsItIntoView) {
         checkInView(visited.last());
     }
     EXPECT_EQ(visited.size(), 7);
-    EXPECT_EQ(visited.last(), Panel().txtCount);
+    EXPECT_EQ(visited.last(), QuickList().txtCount);
     EXPECT_LT(window->fraData->y(), 0) << "the panel was scrolled down";
     visited.clear();
     for (Key(Qt::Key_Backtab); inPanel() && visited.size() < 12; Key(Qt::Key_Backtab)) {

@@ -1,65 +1,43 @@
 #pragma once
 
-// The Options dialog's test fixture: its own settings folder, twips pinned
-// at 15 a pixel, the regional symbols set directly, a fake list formatter
-// that records its calls, and every message box answered by the test and
-// recorded; with helpers that type, press keys and click as a user does.
+// The Options dialog's test fixture: the ground of every window test
+// (UiTest), the settings read as start-up reads them, and a fake list
+// formatter that records its calls; with helpers that type, click and turn
+// the up-downs as a user does.
 
-#include "ui/options/frm_options.h"
-
-#include "app/path_functions.h"
-#include "app/preferences.h"
-#include "tests/ui/test_home.h"
-#include "ui/main/frm_main.h"
-#include "ui/main/main_menu.h"
-#include "ui/platform/caption_frame.h"
-#include "ui/platform/local_text.h"
-#include "ui/platform/message_box.h"
-#include "ui/platform/twips.h"
-#include "ui/platform/up_down.h"
-#include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
-#include <fwl/number_text.h>
-#include <fwl/unit_converter.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <memory>
 #include <tuple>
 #include <vector>
+
+#include "app/preferences.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/options/frm_options.h"
+#include "ui/platform/up_down.h"
 
 namespace brisko::ui::testing {
 
 using FormatCall = std::tuple<bool, int, int, int, int>;
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public UiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        UseHomeFolder(m_home.path());
-        SetTwipsPerPixelForTesting(15);
-        fwl::SetRegionalNumberSettings({".", ","});
-        m_previousPresenter = SetMessagePresenter([this](QWidget*, const MessageRequest& request) {
-            messages.push_back(request);
-            return MessageAnswer::Ok;
-        });
+        UiTest::SetUp();
         preferences.ReadApplicationPreferences();
     }
 
     void TearDown() override {
         dialog.reset();
-        SetMessagePresenter(m_previousPresenter);
-        fwl::SetRegionalNumberSettings({".", ","});
-        SetTwipsPerPixelForTesting(0);
+        UiTest::TearDown();
     }
 
     void Open() {
@@ -80,7 +58,6 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-    static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // A check box answers clicks on its box and caption, at its left.
     void Click(QCheckBox* check) {
@@ -98,14 +75,9 @@ protected:
                 preferences.DecPlacesOffset(), preferences.UseSciBig(),       preferences.UseSciSmall()};
     }
 
-    QTemporaryDir m_home;
     Preferences preferences;
     std::unique_ptr<frmOptions> dialog;
     std::vector<FormatCall> formatCalls;
-    std::vector<MessageRequest> messages;
-
-private:
-    MessagePresenter m_previousPresenter;
 };
 
 // The display settings of a first start, in Stored()'s order.

@@ -1,11 +1,14 @@
 // The windows word a file problem themselves, so that a catalog can
-// translate it; with no catalog loaded they must say what the core says.
+// translate it. With no catalog loaded the words are English: the C
+// library's own for a system error, the program's for a file of the wrong
+// kind.
 
 #include "ui/platform/file_problem_words.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <string>
 
 namespace brisko::ui {
@@ -27,20 +30,29 @@ private:
     std::string m_before;
 };
 
-TEST(FileProblemWords, UnderEnglishEveryProblemReadsAsTheCoreWordsIt) {
+TEST(FileProblemWords, UnderEnglishASystemErrorReadsAsTheCLibraryWordsIt) {
     const EnglishMessages english;
-    for (int error = 1; error < 134; ++error) {
-        const FileProblem problem = SystemProblem(error);
-        EXPECT_EQ(FileProblemWords(problem).toStdString(), FileProblemText(problem)) << "errno " << error;
-    }
-    for (const FileProblemKind kind :
-         {FileProblemKind::NoDataInTime, FileProblemKind::NamedPipe, FileProblemKind::Device,
-          FileProblemKind::Socket, FileProblemKind::NotRegular, FileProblemKind::NotAListFile}) {
-        const FileProblem problem{kind};
-        EXPECT_FALSE(FileProblemText(problem).empty());
-        EXPECT_EQ(FileProblemWords(problem).toStdString(), FileProblemText(problem));
-    }
-    EXPECT_TRUE(FileProblemWords(FileProblem{}).isEmpty());
+    for (int error = 1; error < 134; ++error)
+        EXPECT_EQ(FileProblemWords(SystemProblem(error)).toStdString(),
+                  std::string(std::strerror(error)) + '.')
+            << "errno " << error;
+}
+
+TEST(FileProblemWords, UnderEnglishAFileOfTheWrongKindIsNamed) {
+    const struct {
+        FileProblemKind kind;
+        const char* words;
+    } cases[] = {
+        {FileProblemKind::None, ""},
+        {FileProblemKind::NoDataInTime, "It could not be read: it gave no data in time."},
+        {FileProblemKind::NamedPipe, "Is a named pipe."},
+        {FileProblemKind::Device, "Is a device."},
+        {FileProblemKind::Socket, "Is a socket."},
+        {FileProblemKind::NotRegular, "Is not a regular file."},
+        {FileProblemKind::NotAListFile, "It holds binary data and is not a list file."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileProblemWords(FileProblem{c.kind}).toStdString(), c.words);
 }
 
 } // namespace

@@ -25,7 +25,7 @@
 #include <functional>
 #include <set>
 
-#include "app/command_line.h"
+#include "app/app_info.h"
 #include "app/conversion_data.h"
 #include "tests/ui/main/main_window_fixture.h"
 #include "tests/ui/scripted_presenters.h"
@@ -460,10 +460,32 @@ TEST(InterfaceLanguageChoice, FollowsTheFirstLanguageThatHasATranslation) {
     }
     UseInterfaceLanguage(QLocale::c());
     EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&File"));
-    EXPECT_EQ(CommandLineHelpText(), QString::fromStdString(HelpText()));
-    EXPECT_EQ(CommandLineUsageText(), QString::fromStdString(UsageText()));
-    for (const char* path : {"/opt/brisko/BriskoData.txt", "%1 %2.txt", ""})
-        EXPECT_EQ(DataFileWarningInLanguage(path), QString::fromStdString(DataFileWarningText(path))) << path;
+}
+
+// Under English the command line and the data file's warning read exactly as
+// written, whatever the path holds (a "%1" in it must not be filled in).
+TEST(InterfaceLanguageChoice, UnderEnglishTheStartTextsReadAsWritten) {
+    UseInterfaceLanguage(QLocale::c());
+    EXPECT_EQ(CommandLineHelpText(),
+              QStringLiteral("Usage: brisko [FILE]\n"
+                             "Convert values between units of measure and collect the results in a list.\n"
+                             "\n"
+                             "  FILE       a list file (.bsk) to open when the window shows\n"
+                             "  --help     show this text and exit\n"
+                             "  --version  show the version and exit\n"));
+    EXPECT_EQ(CommandLineUsageText(), QStringLiteral("Usage: brisko [--help | --version | FILE]\n"));
+    for (const char* path : {"/opt/brisko/BriskoData.txt", "%1 %2.txt", ""}) {
+        EXPECT_EQ(DataFileWarningInLanguage(path),
+                  QStringLiteral("Unable to read ") + QString::fromLatin1(path) +
+                      QStringLiteral(".\r"
+                                     "It is either missing, empty, or corrupt.\r"
+                                     "If it is lost or missing, you can download a new copy from: \r") +
+                      QString::fromLatin1(kDataDownloadAddress) +
+                      QStringLiteral(", \r"
+                                     "or you can re-install the program to replace the missing file.\r"
+                                     "See Help for more information."))
+            << path;
+    }
 }
 
 TEST(InterfaceLanguageChoice, TheCatalogLiesBesideTheDataFile) {

@@ -97,13 +97,13 @@ TEST_F(StartUpTest, WithoutAFileTheSplashCountsDown) {
 }
 
 TEST_F(StartUpTest, AListFileGivenThatCannotBeReadGetsOpensMessage) {
-    const std::string path = QFile::encodeName(m_home.filePath(QStringLiteral("missing.bsk"))).toStdString();
-    StartUp(DataFilePath(), path);
+    const QString missing = m_home.filePath(QStringLiteral("missing.bsk"));
+    StartUp(DataFilePath(), QFile::encodeName(missing).toStdString());
     QTest::keyClick(SplashWindow(), Qt::Key_Escape);
     QTRY_VERIFY(MainWindow()->isVisible());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text,
-              QString::fromLocal8Bit(ListReadFailureText(path, ReadListFile(path).problem)));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Unable to read the list file ") + missing +
+                                    QStringLiteral(".\rNo such file or directory."));
     EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(MainWindow()->RowCount(), 0);
     EXPECT_EQ(objPreferences->DataFile(), "");

@@ -1,4 +1,4 @@
-#include "ui/list/quick_list.h"
+#include "ui/quick_list/quick_list.h"
 
 #include <QCoreApplication>
 

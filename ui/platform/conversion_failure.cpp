@@ -1,4 +1,4 @@
-#include "ui/list/conversion_failure.h"
+#include "ui/platform/conversion_failure.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 
 #include <fwl/number_text.h>
 
-#include "ui/list/quick_list.h"
+#include "ui/quick_list/quick_list.h"
 
 namespace brisko::ui {
 namespace {

@@ -1,7 +1,7 @@
 // The converter's two failures keep their own reasons; running out of memory
 // and any other failure are not passed off as units that do not link.
 
-#include "ui/list/conversion_failure.h"
+#include "ui/platform/conversion_failure.h"
 
 #include <gtest/gtest.h>
 
