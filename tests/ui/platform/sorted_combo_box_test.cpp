@@ -23,12 +23,15 @@
 #include <functional>
 #include <initializer_list>
 
-namespace brisko::ui {
+#include "tests/ui/ui_fixture.h"
+
+namespace brisko::ui::testing {
 namespace {
 
-class SortedComboBoxTest : public ::testing::Test {
+class SortedComboBoxTest : public UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();
         auto* layout = new QVBoxLayout(&window);
         before = new QLineEdit(&window);
         box = new SortedComboBox(&window);
@@ -49,14 +52,6 @@ protected:
     void Fill(std::initializer_list<QString> entries) {
         for (const QString& entry : entries)
             box->AddItem(entry);
-    }
-
-    static void Focus(QWidget* widget) {
-        widget->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), widget);
-    }
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
     // The entry the drop-down list highlights when it opens, "" for none.
@@ -247,4 +242,4 @@ TEST_F(SortedComboBoxTest, TheWheelOverAnUnfocusedBoxLeavesItAlone) {
 }
 
 } // namespace
-} // namespace brisko::ui
+} // namespace brisko::ui::testing
