@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils python3
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     fp-utils libmspack-dev libchm-bin
     shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
 )

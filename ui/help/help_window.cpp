@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "help/reader/html_help_sitemap.h"
-#include "help/reader/html_nesting_bound.h"
+#include "help/reader/html_layout_bound.h"
 #include "ui/help/help_accessibility.h"
 #include "ui/help/help_theme.h"
 #include "ui/platform/local_text.h"
@@ -94,7 +94,7 @@ public:
 
 protected:
     // Every topic is read as HTML, whatever its name says ("x.md" would
-    // otherwise go to the Markdown reader, past the nesting bound).
+    // otherwise go to the Markdown reader, past the layout bound).
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
         QTextBrowser::doSetSource(name, type == QTextDocument::MarkdownResource ||
                                                 type == QTextDocument::UnknownResource
@@ -118,7 +118,7 @@ private:
                             "HelpWindow", "<p>The topic \"%1\" in the help file \"%2\" is too large to "
                                           "be shown.</p>")
                             .arg(url.path().toHtmlEscaped(), m_window.m_path.toHtmlEscaped()));
-        const std::string bounded = help::BoundHtmlNesting(bytes);
+        const std::string bounded = help::BoundHtmlLayout(bytes);
         return QByteArray(bounded.data(), static_cast<qsizetype>(bounded.size()));
     }
 

@@ -4,8 +4,8 @@
 // user's language sorts ("Ångström" among the A's), with the properties the
 // type-ahead and the panel work with (Text, SelStart, SelLength, ListCount,
 // List, ListIndex) and one signal for "an entry was picked": from the
-// drop-down list, by the arrow keys, or by setting ListIndex. Qt's own completion and insert-on-Enter are off: typing is the
-// program's business.
+// drop-down list, by the arrow keys, or by setting ListIndex. Qt's own
+// completion and insert-on-Enter are off: typing is the program's business.
 //
 // The list position follows the text whenever the text changes (set by the
 // program, completed by type-ahead, cleared, edited): the entry that reads

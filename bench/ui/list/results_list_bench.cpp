@@ -6,10 +6,9 @@
 //
 // Settings are read from and written to a throwaway folder, never the user's.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -19,12 +18,12 @@
 #include <fwl/unit_converter.h>
 
 #include "app/preferences.h"
+#include "bench/ui/qt_bench_main.h"
 #include "ui/list/list_file_rows.h"
 #include "ui/list/list_numbering.h"
 #include "ui/list/results_list.h"
 #include "ui/main/conversion_panel.h"
 #include "ui/main/frm_main.h"
-#include "ui/platform/message_box.h"
 #include "ui/platform/sorted_combo_box.h"
 #include "ui/quick_list/quick_list_panel.h"
 
@@ -215,23 +214,11 @@ void BM_FullListFileRowsToListRows(benchmark::State& state) {
 }
 BENCHMARK(BM_FullListFileRowsToListRows)->Unit(benchmark::kMillisecond);
 
+// One window for every benchmark, closed before the application.
+const bool g_windowMade = brisko::bench::SetUpOnce([] {
+    auto window = std::make_shared<Window>();
+    g_window = window.get();
+    return window;
+});
+
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    QApplication application(argc, argv);
-    brisko::ui::SetMessagePresenter(
-        [](QWidget*, const brisko::ui::MessageRequest&) { return brisko::ui::MessageAnswer::Ok; });
-
-    Window window;
-    g_window = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_window = nullptr;
-    return 0;
-}

@@ -55,5 +55,3 @@ void FindByShownName(benchmark::State& state) {
 BENCHMARK(FindByShownName)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -6,16 +6,18 @@
 //
 // Settings are read from and written to a throwaway folder, never the user's.
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <memory>
+#include <string>
 #include <sys/resource.h>
 
+#include "bench/ui/qt_bench_main.h"
 #include "ui/main/frm_main.h"
-#include "ui/platform/message_box.h"
 #include "ui/start/sub_main.h"
 
 namespace {
@@ -46,28 +48,14 @@ BENCHMARK(BM_StartUpShippedData)->Unit(benchmark::kMillisecond);
 void BM_StartUp1000Units(benchmark::State& state) { RunStartUp(state, g_largeDataFile); }
 BENCHMARK(BM_StartUp1000Units)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The large data file, written into the throwaway home folder.
+const bool g_largeDataFileWritten = brisko::bench::SetUpOnce([]() -> std::shared_ptr<void> {
+    g_largeDataFile = (brisko::bench::HomeFolder() + QStringLiteral("/BriskoData.txt")).toStdString();
+    std::ofstream file(g_largeDataFile, std::ios::binary);
+    file << "Version=bench\r\n";
+    for (int i = 1; i < 1000; ++i)
+        file << "Star,unit " << i << ",unit 0," << 1.0 + i / 7.0 << "\r\n";
+    return nullptr;
+});
+
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    QApplication application(argc, argv);
-    brisko::ui::SetMessagePresenter(
-        [](QWidget*, const brisko::ui::MessageRequest&) { return brisko::ui::MessageAnswer::Ok; });
-
-    g_largeDataFile = (home.path() + QStringLiteral("/BriskoData.txt")).toStdString();
-    {
-        std::ofstream file(g_largeDataFile, std::ios::binary);
-        file << "Version=bench\r\n";
-        for (int i = 1; i < 1000; ++i)
-            file << "Star,unit " << i << ",unit 0," << 1.0 + i / 7.0 << "\r\n";
-    }
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-#include "help/reader/html_nesting_bound.h"
+#include "help/reader/html_layout_bound.h"
 #include "ui/help/help_window.h"
 
 namespace brisko::ui::testing {

@@ -153,7 +153,8 @@ TEST_F(ListInWindowTest, LeavingAQuickListBox) {
     const Case cases[] = {
         {QuickList().txtStartValue, "1/2", "You must enter an numeric value.\r", "1/2"},
         {QuickList().txtIncrement, "x", "You must enter an numeric value.\r", "x"},
-        {QuickList().txtEndValue, "1,5", "You must enter an numeric value, or leave this field blank.\r", "1,5"},
+        {QuickList().txtEndValue, "1,5", "You must enter an numeric value, or leave this field blank.\r",
+         "1,5"},
         {QuickList().txtCount, "ten", "You must enter an integer, or leave this field blank.", "ten"},
         {QuickList().txtCount, "2.7", "", "2"},
         {QuickList().txtCount, "-2.5", "", "-3"},

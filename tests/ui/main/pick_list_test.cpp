@@ -1,13 +1,11 @@
 // The three pick lists of the panel as a user meets them: the list position
-// that Down, the wheel and the drop-down start from, the ways of pasting
-// that would get past type-ahead, the menus taking the keyboard, and the
-// wheel over a box that does not have the focus.
+// that Down, the wheel and the drop-down start from after a restored
+// selection and type-ahead, a restored unit shown from its start, and the
+// menus taking the keyboard. The box's own behaviour apart from the panel is
+// tested in tests/ui/platform/sorted_combo_box_test.cpp.
 
 #include <QAbstractItemView>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QItemSelectionModel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -123,18 +121,6 @@ TEST_F(PickListTest, ListPositionFollowsTheText) {
              return Panel().cboUnitFrom;
          },
          QStringLiteral("mil"), QString()},
-        {"set to a text in no list",
-         [this] {
-             Panel().cboUnitTo->SetText(QStringLiteral("yard"));
-             return Panel().cboUnitTo;
-         },
-         QStringLiteral("yard"), QString()},
-        {"differs only in case",
-         [this] {
-             Panel().cboUnitTo->SetText(QStringLiteral("Inch"));
-             return Panel().cboUnitTo;
-         },
-         QStringLiteral("Inch"), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,13 +135,11 @@ TEST_F(PickListTest, ListPositionFollowsTheText) {
 
 // Long unit names that differ only at their start cannot be told apart when
 // a box shows their end.
-TEST_F(PickListTest, ASetOrPickedUnitShowsFromItsStart) {
+TEST_F(PickListTest, ARestoredUnitShowsFromItsStart) {
     const QString psi = QStringLiteral("pound-force per square inch (psi)");
     const QString inHg = QStringLiteral("conventional inch of mercury (inHg)");
-    const QString mmHg = QStringLiteral("conventional millimeter of mercury (mmHg)");
     fwl::UnitConverter pressure;
     pressure.Add(ToLocal8Bit(psi), ToLocal8Bit(inHg), "Pressure", 2.036);
-    pressure.Add(ToLocal8Bit(mmHg), ToLocal8Bit(inHg), "Pressure", 0.03937);
     pressure.Add("foot", "meter", "Length", 0.3048);
     StoreSetting("LastCategory", "Pressure");
     StoreSetting("LastFromUnit", ToLocal8Bit(psi));
@@ -173,101 +157,9 @@ TEST_F(PickListTest, ASetOrPickedUnitShowsFromItsStart) {
         QLineEdit* edit = box->lineEdit();
         EXPECT_EQ(edit->cursorPositionAt(QPoint(4, edit->height() / 2)), 0) << "the first letter at the left";
     };
-    {
-        SCOPED_TRACE("restored at start");
-        expectShownFromStart(Panel().cboUnitFrom, psi);
-        expectShownFromStart(Panel().cboUnitTo, inHg);
-    }
-    {
-        SCOPED_TRACE("entered with Tab: all selected, read from the start");
-        ASSERT_EQ(QApplication::focusWidget(), Panel().cboCategory);
-        Key(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), Panel().cboUnitFrom);
-        expectShownFromStart(Panel().cboUnitFrom, psi);
-        EXPECT_EQ(Panel().cboUnitFrom->SelStart(), 0);
-        EXPECT_EQ(Panel().cboUnitFrom->SelLength(), psi.size());
-    }
-    {
-        SCOPED_TRACE("picked with the mouse from the drop-down list");
-        SortedComboBox* box = Panel().cboUnitTo;
-        Focus(box);
-        box->showPopup();
-        QAbstractItemView* list = box->view();
-        const QModelIndex entry = list->model()->index(box->findText(mmHg), 0);
-        list->scrollTo(entry);
-        const QPoint at = list->visualRect(entry).center();
-        QTest::mouseMove(list->viewport(), at);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTRY_VERIFY(!list->isVisible());
-        expectShownFromStart(box, mmHg);
-    }
-    {
-        SCOPED_TRACE("picked with the arrow keys");
-        SortedComboBox* box = Panel().cboUnitFrom;
-        Focus(box);
-        Key(Qt::Key_Up);
-        expectShownFromStart(box, mmHg);
-    }
+    expectShownFromStart(Panel().cboUnitFrom, psi);
+    expectShownFromStart(Panel().cboUnitTo, inHg);
     window.reset(); // before the converter it uses goes
-}
-
-TEST_F(PickListTest, EveryWayOfPastingIsRefused) {
-    struct Case {
-        const char* name;
-        std::function<void(SortedComboBox*)> paste;
-    };
-    const Case cases[] = {
-        {"Ctrl+V",
-         [](SortedComboBox*) {
-             Key(Qt::Key_V, Qt::ControlModifier);
-         }},
-        {"Shift+Insert",
-         [](SortedComboBox*) {
-             Key(Qt::Key_Insert, Qt::ShiftModifier);
-         }},
-        {"the context menu's Paste",
-         [](SortedComboBox* box) {
-             QLineEdit* edit = box->lineEdit();
-             bool sawPaste = false;
-             QTimer::singleShot(0, edit, [&sawPaste] {
-                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                 ASSERT_NE(menu, nullptr);
-                 for (QAction* action : menu->actions()) {
-                     if (!IsPasteAction(action))
-                         continue;
-                     sawPaste = true;
-                     EXPECT_FALSE(action->isEnabled());
-                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                 }
-                 if (menu->isVisible())
-                     menu->close();
-             });
-             const QPoint at(10, edit->height() / 2);
-             QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-             QApplication::sendEvent(edit, &event);
-             EXPECT_TRUE(sawPaste) << "the menu offers Paste, disabled";
-         }},
-        {"the middle button",
-         [](SortedComboBox* box) {
-             QTest::mouseClick(box->lineEdit(), Qt::MiddleButton, {}, QPoint(10, box->height() / 2));
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open();
-        QClipboard* clipboard = QApplication::clipboard();
-        clipboard->setText(QStringLiteral("xyz"));
-        if (clipboard->supportsSelection())
-            clipboard->setText(QStringLiteral("xyz"), QClipboard::Selection);
-        SortedComboBox* box = Panel().cboCategory;
-        Focus(box);
-        Type(QStringLiteral("te"));
-        ASSERT_EQ(box->Text(), QStringLiteral("Temperature"));
-        c.paste(box);
-        EXPECT_EQ(box->Text(), QStringLiteral("Temperature"));
-        EXPECT_FALSE(box->lineEdit()->acceptDrops()) << "nor can text be dropped in";
-        window.reset();
-    }
 }
 
 // A unit box holding a text in no list is checked when it is left; the
@@ -325,22 +217,6 @@ TEST_F(PickListTest, LeavingTheMenusForAnotherControlChecksTheBox) {
     QTest::mouseClick(Panel().txtValue, Qt::LeftButton);
     EXPECT_EQ(MessageTexts(), QStringList{kUnitMessage});
     EXPECT_EQ(QApplication::focusWidget(), box);
-}
-
-TEST_F(PickListTest, TheWheelOverAnUnfocusedBoxLeavesItAlone) {
-    OpenWithRestoredSelection();
-    Focus(Panel().txtValue);
-    for (SortedComboBox* box : {Panel().cboCategory, Panel().cboUnitFrom, Panel().cboUnitTo}) {
-        SCOPED_TRACE(box->objectName().toStdString());
-        EXPECT_EQ(box->focusPolicy() & Qt::WheelFocus, Qt::StrongFocus) << "the wheel does not focus it";
-        const QString before = box->Text();
-        Wheel(box, QPoint(20, box->height() / 2), -1);
-        Wheel(box, QPoint(20, box->height() / 2), 1);
-        Wheel(box, QPoint(20, box->height() / 2), 1);
-        EXPECT_EQ(box->Text(), before);
-        EXPECT_EQ(QApplication::focusWidget(), Panel().txtValue);
-    }
-    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace

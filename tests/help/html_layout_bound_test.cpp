@@ -1,8 +1,8 @@
-// The nesting bound of help topics: small topics as a table of what comes
+// The layout bound of help topics: small topics as a table of what comes
 // out, and deep generated topics, whose every text must come out in markup
 // no deeper than the bounds.
 
-#include "help/reader/html_nesting_bound.h"
+#include "help/reader/html_layout_bound.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::string Repeat(const std::string& text, int count) {
     return out;
 }
 
-TEST(HtmlNestingBound, SmallTopics) {
+TEST(HtmlLayoutBound, SmallTopics) {
     struct Case {
         const char* name;
         std::string html;
@@ -62,7 +62,7 @@ TEST(HtmlNestingBound, SmallTopics) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BoundHtmlNesting(c.html), c.bounded);
+        EXPECT_EQ(BoundHtmlLayout(c.html), c.bounded);
     }
 }
 
@@ -112,7 +112,7 @@ Shape ShapeOf(const std::string& html) {
     return shape;
 }
 
-TEST(HtmlNestingBound, DeepTopicsKeepTheirTextWithinTheBounds) {
+TEST(HtmlLayoutBound, DeepTopicsKeepTheirTextWithinTheBounds) {
     struct Case {
         const char* name;
         std::string open;
@@ -139,7 +139,7 @@ TEST(HtmlNestingBound, DeepTopicsKeepTheirTextWithinTheBounds) {
         }
         for (int i = 0; i < c.levels; ++i)
             html += c.close;
-        const Shape shape = ShapeOf(BoundHtmlNesting(html));
+        const Shape shape = ShapeOf(BoundHtmlLayout(html));
         EXPECT_EQ(shape.text, text);
         EXPECT_LE(shape.depth, kMaxElementDepth);
         EXPECT_LE(shape.tables, kMaxTableDepth);

@@ -1,7 +1,7 @@
-// The nesting bound of help topics: one pass over the HTML, tag by tag,
+// The layout bound of help topics: one pass over the HTML, tag by tag,
 // with a stack of the elements open in the topic as written.
 
-#include "help/reader/html_nesting_bound.h"
+#include "help/reader/html_layout_bound.h"
 
 #include <algorithm>
 #include <cctype>
@@ -312,7 +312,7 @@ private:
 
 } // namespace
 
-std::string BoundHtmlNesting(std::string_view html) {
+std::string BoundHtmlLayout(std::string_view html) {
     std::string out;
     out.reserve(html.size() + html.size() / 8);
     NestingBound bound(out);

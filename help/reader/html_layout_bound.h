@@ -33,6 +33,6 @@ inline constexpr int kMaxListDepth = 8;
 // The most bytes of a topic shown; a real topic has a few kilobytes.
 inline constexpr std::size_t kMaxTopicBytes = 512 * 1024;
 
-std::string BoundHtmlNesting(std::string_view html);
+std::string BoundHtmlLayout(std::string_view html);
 
 } // namespace brisko::help
