@@ -9,22 +9,14 @@
 #include <optional>
 #include <vector>
 
+#include "tests/ui/list/numbering_support.h"
 #include "ui/list/list_numbering.h"
 
 namespace brisko::ui {
 namespace {
 
-QStringList Numbers(int count) {
-    QStringList numbers;
-    for (int i = 1; i <= count; ++i)
-        numbers.append(QString::number(i));
-    return numbers;
-}
-
-std::vector<NumberChange> Renumbering(const QStringList& numbers, int from, int to) {
-    return MoveRenumbering(
-        static_cast<int>(numbers.size()), [&](int p) { return numbers[p]; }, from, to);
-}
+using testing::Numbers;
+using testing::Renumbering;
 
 TEST(ListNumberingTest, SortKeys) {
     EXPECT_EQ(SortKey(7), QStringLiteral("000007"));

@@ -12,23 +12,15 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tests/ui/list/numbering_support.h"
 #include "ui/list/list_numbering.h"
 #include "ui/list/results_model.h"
 
 namespace brisko::ui {
 namespace {
 
-QStringList Numbers(int count) {
-    QStringList numbers;
-    for (int i = 1; i <= count; ++i)
-        numbers.append(QString::number(i));
-    return numbers;
-}
-
-std::vector<NumberChange> Renumbering(const QStringList& numbers, int from, int to) {
-    return MoveRenumbering(
-        static_cast<int>(numbers.size()), [&](int p) { return numbers[p]; }, from, to);
-}
+using testing::Numbers;
+using testing::Renumbering;
 
 class ResultsModelTest : public ::testing::Test {
 protected:
